@@ -1,0 +1,83 @@
+// The reception gain calculation: ten inputs in, six result texts out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Real48.h"
+
+namespace vexno {
+
+// Program-wide working record. Every member but r passes through the
+// six-byte store, and later steps use the rounded value.
+struct TWorkingValues {
+    Real48 H, h, lambda, hm1, R, Ea, m, P, beta, betaStar, f, fStar, A, Kb, G, GdB, L, k;
+    long double r = 0.0L;
+};
+
+// The ten inputs, in the order a run reads them.
+enum class CalcInput { H, h, R, f, P, m, band, betaStar, fStar, L };
+inline constexpr int kCalcInputCount = 10;
+// Short label as shown in the window ("H", "beta*", "f*", ...).
+std::string_view InputLabel(CalcInput input);
+
+// The six results, in the order a run writes them.
+enum class CalcResult { r, hm1, Ea, rootHOverH, ROverR, gain };
+inline constexpr int kCalcResultCount = 6;
+std::string_view ResultLabel(CalcResult result);  // "r", "hm1", "Ea", "\\/(h/H)", "R/r", "gain"
+std::string_view ResultUnit(CalcResult result);   // "km", "m", "mV/m", "", "", "dB"
+
+// What a run has read so far; filled as the steps read their inputs.
+struct TCalcInputs {
+    std::optional<std::int32_t> H, h, R, f, P, fStar, L;
+    std::optional<std::string> mText, betaStarText;
+    std::optional<int> band;  // 1..4 for the last checked button, 0 for none
+};
+
+using TCalcResults = std::array<std::string, kCalcResultCount>;
+
+enum class MessageButtons { Ok, OkCancel };
+
+// A failed run: the step that failed, the error's class and message, and
+// the inputs as far as the run had read them.
+struct CalcFailure {
+    int step = 0;
+    std::string errorClass;  // "EConvertError", "EInvalidOp", "EZeroDivide", "EOverflow"
+    std::string message;     // the error's own text
+    TCalcInputs inputs;
+};
+
+// Everything a run needs from outside. The window reads its controls at the
+// moment each method is called; tests and the command line supply fixed values.
+class CalcHost {
+public:
+    virtual ~CalcHost() = default;
+    // A spin box's Value (see ReadSpinEditValue) for H, h, R, f, P, fStar, L.
+    virtual std::int32_t ReadValue(CalcInput input) = 0;
+    // The text of the m or beta* box.
+    virtual std::string ReadText(CalcInput input) = 0;
+    // Whether band button 1..4 (I, II, III, IV,V) is checked.
+    virtual bool IsBandChecked(int button) = 0;
+    // A warning without owner window; returns when the user closes it.
+    virtual void ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons) = 0;
+    virtual void WriteResult(CalcResult result, std::string_view text) = 0;
+    // Called once after a failed run, instead of any result write.
+    virtual void Fail(const CalcFailure& failure) = 0;
+};
+
+// Runs steps 1 to 25 once. Never throws for a calculation error: the host's
+// Fail receives it. Returns true when the six results were written.
+bool Calculate(TWorkingValues& work, CalcHost& host);
+
+// The window's initial inputs, with the given decimal separator in m and beta*.
+struct InitialInputs {
+    static constexpr std::int32_t H = 450, h = 10, R = 1, f = 500, P = 5000, fStar = 100, L = 15;
+    static constexpr int band = 4;
+    static std::string mText(std::string_view separator);        // "0" sep "63"
+    static std::string betaStarText(std::string_view separator); // "0" sep "1"
+};
+
+}  // namespace vexno

@@ -1,0 +1,15 @@
+#include "Exceptions.h"
+
+namespace vexno {
+
+EConvertError EConvertError::NotAFloat(std::string_view text)
+{
+    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+EConvertError EConvertError::NotAnInteger(std::string_view text)
+{
+    return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+}  // namespace vexno

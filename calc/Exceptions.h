@@ -1,0 +1,49 @@
+// The error classes a calculation can raise, each with its fixed English text.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vexno {
+
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    // The class name as users and scripts see it, e.g. "EZeroDivide".
+    virtual const char* ClassName() const noexcept = 0;
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EConvertError"; }
+    static EConvertError NotAFloat(std::string_view text);
+    static EConvertError NotAnInteger(std::string_view text);
+};
+
+// Floating-point errors share a base so callers can catch them together.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* ClassName() const noexcept override { return "EInvalidOp"; }
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+    const char* ClassName() const noexcept override { return "EZeroDivide"; }
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+    const char* ClassName() const noexcept override { return "EOverflow"; }
+};
+
+}  // namespace vexno
