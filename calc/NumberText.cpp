@@ -1,0 +1,302 @@
+#include "NumberText.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "Exceptions.h"
+#include "Fpu.h"
+#include "PowersOfTen.h"
+
+namespace vexno {
+namespace {
+
+std::string& SeparatorStorage()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length in bytes of the UTF-8 sequence starting with lead, 0 if lead is not a lead byte.
+std::size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+bool IsOneCharacter(std::string_view text)
+{
+    if (text.empty()) return false;
+    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(text[0]));
+    if (length == 0 || length != text.size()) return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
+// Bits of an Extended value, for the checks that arithmetic would trip on.
+struct ExtendedParts {
+    std::uint64_t significand;
+    int exponentField;
+    bool negative;
+};
+
+ExtendedParts PartsOf(long double value)
+{
+    unsigned char raw[10];
+    std::memcpy(raw, &value, 10);
+    ExtendedParts parts{};
+    std::memcpy(&parts.significand, raw, 8);
+    const int signAndExponent = raw[8] | (raw[9] << 8);
+    parts.exponentField = signAndExponent & 0x7FFF;
+    parts.negative = (signAndExponent & 0x8000) != 0;
+    return parts;
+}
+
+constexpr std::uint64_t kTenPow17 = 100000000000000000ULL;
+constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
+constexpr std::uint64_t kTenPow15 = 1000000000000000ULL;
+
+// |v| * 10^(18 - e), rounded to an integer.
+std::uint64_t ScaledDigits(long double magnitude, int e)
+{
+    return static_cast<std::uint64_t>(fpu::RoundIntegral(ScaleByPowerOfTen(magnitude, 18 - e)));
+}
+
+}  // namespace
+
+const std::string& DecimalSeparator()
+{
+    return SeparatorStorage();
+}
+
+void SetDecimalSeparator(std::string_view separator)
+{
+    SeparatorStorage() = IsOneCharacter(separator) ? std::string(separator) : std::string(".");
+}
+
+void LoadNumberSettings(const std::function<std::string()>& localeSeparatorSource)
+{
+    SetDecimalSeparator(localeSeparatorSource ? localeSeparatorSource() : std::string());
+}
+
+long double ParseDecimal(std::string_view text)
+{
+    return ParseDecimal(text, DecimalSeparator());
+}
+
+long double ParseDecimal(std::string_view text, std::string_view separator)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    fpu::ClearFlags();
+    long double accumulator = 0.0L;
+    bool consumedNumber = false;
+    while (i < size && IsDigit(text[i])) {
+        accumulator = fpu::Pin(fpu::Pin(accumulator * 10.0L) + (text[i] - '0'));
+        consumedNumber = true;
+        ++i;
+    }
+    long long fractionDigits = 0;
+    if (!separator.empty() && text.substr(i).starts_with(separator)) {
+        i += separator.size();
+        consumedNumber = true;
+        while (i < size && IsDigit(text[i])) {
+            accumulator = fpu::Pin(fpu::Pin(accumulator * 10.0L) + (text[i] - '0'));
+            ++fractionDigits;
+            ++i;
+        }
+    }
+    if (!consumedNumber) throw EConvertError::NotAFloat(text);
+
+    int exponent = 0;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < size && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        // Reading stops once the exponent reaches 500; a digit left over makes the text invalid.
+        while (i < size && IsDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+    while (i < size && text[i] == ' ') ++i;
+    if (i != size) throw EConvertError::NotAFloat(text);
+
+    // Past -5120 the scale gives zero whatever the digits, so clamping keeps the int in range.
+    const long long scale = std::max<long long>(exponent - fractionDigits, -6000);
+    long double result = fpu::Pin(ScaleByPowerOfTen(accumulator, static_cast<int>(scale)));
+    if (negative) result = -result;
+    const std::uint16_t status = fpu::StatusWord();
+    fpu::ClearFlags();
+    if (status & (fpu::kOverflow | fpu::kInvalid)) throw EConvertError::NotAFloat(text);
+    return result;
+}
+
+std::string FormatGeneral(long double value)
+{
+    return FormatGeneral(value, DecimalSeparator());
+}
+
+std::string FormatGeneral(long double value, std::string_view separator)
+{
+    const ExtendedParts parts = PartsOf(value);
+    if (parts.exponentField == 0) return "0";  // zeros and denormals
+    if (parts.exponentField == 0x7FFF) {
+        const bool infinity = parts.significand == (std::uint64_t{1} << 63);
+        return infinity ? "INF" : "NAN";
+    }
+    if ((parts.significand >> 63) == 0) return "NAN";  // unnormal: the x87 unit rejects it
+
+    const long double magnitude = parts.negative ? -value : value;
+    // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
+    const int binaryExponent = parts.exponentField - 16383;
+    const int k = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521));
+    int decimalExponent = k + 2;
+    std::uint64_t digits = ScaledDigits(magnitude, decimalExponent);
+    if (digits < kTenPow17) {
+        decimalExponent = k + 1;
+        digits = ScaledDigits(magnitude, decimalExponent);
+    }
+    if (digits >= kTenPow18) {
+        // Rounded up past 18 digits: divide by ten, nearest, ties to even.
+        const std::uint64_t remainder = digits % 10;
+        digits /= 10;
+        if (remainder > 5 || (remainder == 5 && (digits & 1))) ++digits;
+        ++decimalExponent;
+    }
+
+    // Cut to 15 digits; the 16th digit alone decides, ties away from zero.
+    std::uint64_t kept = digits / 1000;
+    if ((digits / 100) % 10 >= 5) ++kept;
+    if (kept >= kTenPow15) {
+        kept /= 10;
+        ++decimalExponent;
+    }
+    char digitText[16];
+    int digitCount = 15;
+    for (int i = 14; i >= 0; --i) {
+        digitText[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    while (digitCount > 1 && digitText[digitCount - 1] == '0') --digitCount;
+    const std::string_view significant(digitText, static_cast<std::size_t>(digitCount));
+
+    std::string text;
+    text.reserve(24);
+    if (parts.negative) text += '-';
+    const int e = decimalExponent;
+    if (e >= -3 && e <= 15) {
+        if (e <= 0) {
+            text += '0';
+            text += separator;
+            text.append(static_cast<std::size_t>(-e), '0');
+            text += significant;
+        } else if (digitCount <= e) {
+            text += significant;
+            text.append(static_cast<std::size_t>(e - digitCount), '0');
+        } else {
+            text += significant.substr(0, static_cast<std::size_t>(e));
+            text += separator;
+            text += significant.substr(static_cast<std::size_t>(e));
+        }
+    } else {
+        text += significant[0];
+        if (digitCount > 1) {
+            text += separator;
+            text += significant.substr(1);
+        }
+        text += 'E';
+        if (e - 1 < 0) text += '-';
+        const int shown = e - 1 < 0 ? 1 - e : e - 1;
+        text += std::to_string(shown);
+    }
+    return text;
+}
+
+std::int32_t RoundToInteger(long double value)
+{
+    if (std::isnan(value) || std::isinf(value)) throw EInvalidOp();
+    const long double rounded = fpu::RoundIntegral(value);
+    if (rounded < -2147483648.0L || rounded > 2147483647.0L) throw EInvalidOp();
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::string FormatInteger(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::int32_t ParseInteger(std::string_view text)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ') ++i;
+    if (i == size) throw EConvertError::NotAnInteger(text);
+
+    if (text[i] == '$') {
+        ++i;
+        if (i == size) throw EConvertError::NotAnInteger(text);
+        std::uint64_t value = 0;
+        for (; i < size; ++i) {
+            const char c = text[i];
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else throw EConvertError::NotAnInteger(text);
+            value = value * 16 + static_cast<std::uint64_t>(digit);
+            if (value > 0xFFFFFFFFULL) throw EConvertError::NotAnInteger(text);
+        }
+        // From $80000000 on the value is two's complement.
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == size) throw EConvertError::NotAnInteger(text);
+    std::int64_t magnitude = 0;
+    for (; i < size; ++i) {
+        if (!IsDigit(text[i])) throw EConvertError::NotAnInteger(text);
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 2147483648LL) throw EConvertError::NotAnInteger(text);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > 2147483647LL) throw EConvertError::NotAnInteger(text);
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ReadSpinEditValue(std::string_view text, std::int32_t minValue)
+{
+    try {
+        return ParseInteger(text);
+    } catch (const EConvertError&) {
+        return minValue;
+    }
+}
+
+}  // namespace vexno
