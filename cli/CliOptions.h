@@ -1,0 +1,20 @@
+// The vexno-calc command line: options, single runs and the batch mode.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexno {
+
+// Band by caption ("I", "II", "III", "IV,V") or number ("1".."4").
+std::optional<int> ParseBandOption(std::string_view text);
+
+// The user's locale decimal separator (UTF-8), '.' if it has none or a longer one.
+std::string LocaleDecimalSeparator();
+
+// Runs the program; returns the exit status.
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace vexno

@@ -1,0 +1,70 @@
+#include "FixedHost.h"
+
+#include "NumberText.h"
+
+namespace vexno {
+namespace {
+
+class FixedHost : public CalcHost {
+public:
+    FixedHost(const CalcCase& calcCase, CaseOutcome& outcome) : case_(calcCase), outcome_(outcome) {}
+
+    std::int32_t ReadValue(CalcInput input) override
+    {
+        // Spin boxes read their text; unreadable text counts as 0.
+        return ReadSpinEditValue(ValueText(input));
+    }
+
+    std::string ReadText(CalcInput input) override
+    {
+        const std::string& separator = DecimalSeparator();
+        if (input == CalcInput::m) return case_.m.value_or(InitialInputs::mText(separator));
+        return case_.betaStar.value_or(InitialInputs::betaStarText(separator));
+    }
+
+    bool IsBandChecked(int button) override { return button == case_.band; }
+
+    void ShowMessage(std::string_view text, std::string_view, MessageButtons) override
+    {
+        outcome_.messages.emplace_back(text);
+    }
+
+    void WriteResult(CalcResult result, std::string_view text) override
+    {
+        if (!outcome_.results) outcome_.results.emplace();
+        (*outcome_.results)[static_cast<std::size_t>(result)] = text;
+    }
+
+    void Fail(const CalcFailure& failure) override { outcome_.failure = failure; }
+
+private:
+    const std::string& ValueText(CalcInput input) const
+    {
+        switch (input) {
+        case CalcInput::H: return case_.H;
+        case CalcInput::h: return case_.h;
+        case CalcInput::R: return case_.R;
+        case CalcInput::f: return case_.f;
+        case CalcInput::P: return case_.P;
+        case CalcInput::fStar: return case_.fStar;
+        default: return case_.L;
+        }
+    }
+
+    const CalcCase& case_;
+    CaseOutcome& outcome_;
+};
+
+}  // namespace
+
+CaseOutcome RunCase(const CalcCase& calcCase)
+{
+    SetDecimalSeparator(calcCase.separator);
+    CaseOutcome outcome;
+    FixedHost host(calcCase, outcome);
+    TWorkingValues work;
+    Calculate(work, host);
+    return outcome;
+}
+
+}  // namespace vexno

@@ -1,0 +1,14 @@
+#include <iostream>
+
+#include "CliOptions.h"
+#include "Fpu.h"
+
+int main(int argc, char** argv)
+{
+    if (const std::string problem = vexno::CheckFloatingPointEnvironment(); !problem.empty()) {
+        std::cerr << "vexno-calc: cannot calculate here: " << problem << '\n';
+        return 1;
+    }
+    std::ios::sync_with_stdio(false);
+    return vexno::RunCli(argc, argv, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the calculator and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh run
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXNO_BUILD_TESTS=OFF
+cmake --build build/release
+exec build/release/ui/vexno-antenna "$@"
