@@ -1,5 +1,6 @@
 #include "Fpu.h"
 
+#include <cfenv>
 #include <cmath>
 
 #include "Exceptions.h"
@@ -14,19 +15,33 @@ void ThrowIfRaised(std::uint16_t status)
     if (status & kOverflow) throw EOverflow();
 }
 
+namespace {
+
+// The C library's power and logarithm may raise their flags in the SSE unit
+// rather than the x87 one, so both are cleared and tested around them.
+void ThrowIfLibraryRaised()
+{
+    const int raised = fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised & FE_INVALID) throw EInvalidOp();
+    if (raised & FE_DIVBYZERO) throw EZeroDivide();
+    if (raised & FE_OVERFLOW) throw EOverflow();
+}
+
+}  // namespace
+
 long double Pow10(long double x)
 {
-    ClearFlags();
+    feclearexcept(FE_ALL_EXCEPT);
     const long double result = Pin(powl(10.0L, Pin(x)));
-    CheckFlags();
+    ThrowIfLibraryRaised();
     return result;
 }
 
 long double Log10(long double x)
 {
-    ClearFlags();
+    feclearexcept(FE_ALL_EXCEPT);
     const long double result = Pin(log10l(Pin(x)));
-    CheckFlags();
+    ThrowIfLibraryRaised();
     return result;
 }
 

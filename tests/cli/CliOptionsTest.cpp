@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "CliOptions.h"
+
+namespace vexno {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun RunCalc(std::vector<const char*> args, const std::string& input = "")
+{
+    args.insert(args.begin(), "vexno-calc");
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(static_cast<int>(args.size()), args.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliOptions, BandByCaptionOrNumber)
+{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"I", 1}, {"II", 2}, {"III", 3}, {"IV,V", 4}, {"1", 1}, {"4", 4},
+        {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [text, band] : cases) EXPECT_EQ(ParseBandOption(text), band) << text;
+}
+
+TEST(CliOptions, PrintsTheSixResultsWithLabelsAndUnits)
+{
+    const CliRun run = RunCalc({"--sep", ".", "--m", "0.63", "--beta", "0.1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "r        100 km\n"
+              "hm1      0.333333333333485 m\n"
+              "Ea       23032.6182022393 mV/m\n"
+              "\\/(h/H)  0.149071198499986\n"
+              "R/r      0.00995748332713374\n"
+              "gain     -143 dB\n");
+}
+
+TEST(CliOptions, LeftOutValuesAreTheWindowsInitialOnesWithTheChosenSeparator)
+{
+    const CliRun run = RunCalc({"--sep", ",", "--band", "I"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("hm1      0,333333333333485 m"), std::string::npos);
+    EXPECT_NE(run.out.find("gain     -140 dB"), std::string::npos);
+}
+
+TEST(CliOptions, SpinBoxTextsReadAsTheWindowReadsThem)
+{
+    // "12a" is not an integer and counts as 0, which the R warning corrects.
+    const CliRun run = RunCalc({"--sep", ".", "--R", "12a", "--f", "$64", "--m", "0.63", "--beta", "0.1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 25), "Attention! R must be >0!\n");
+    EXPECT_NE(run.out.find("hm1      1.66666666666606 m"), std::string::npos);  // f = $64 = 100
+}
+
+TEST(CliOptions, AFailureNamesTheErrorAndTheInputsAndExitsWithOne)
+{
+    const CliRun run = RunCalc({"--sep", ".", "--R", "0", "--m", "0,63"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Attention! R must be >0!\n");
+    EXPECT_NE(run.err.find("'0,63' is not a valid floating point value"), std::string::npos);
+    EXPECT_NE(run.err.find("EConvertError at step 6"), std::string::npos);
+    EXPECT_NE(run.err.find("m must be a number written with your locale's decimal separator '.'"),
+              std::string::npos);
+}
+
+TEST(CliOptions, JsonCarriesResultsOrTheExplainedError)
+{
+    const CliRun ok = RunCalc({"--sep", ",", "--json"});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_NE(ok.out.find("\"text\": \"23032,6182022393\""), std::string::npos);
+    EXPECT_NE(ok.out.find("\"error\": null"), std::string::npos);
+
+    const CliRun failed = RunCalc({"--sep", ",", "--H", "0", "--json"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find("\"class\": \"EZeroDivide\""), std::string::npos);
+    EXPECT_NE(failed.out.find("\"explanation\": \"H must not be 0.\""), std::string::npos);
+    EXPECT_NE(failed.out.find("\"results\": null"), std::string::npos);
+}
+
+TEST(CliOptions, RejectsAnUnknownBandAndUnknownOptions)
+{
+    EXPECT_EQ(RunCalc({"--band", "VI"}).status, 2);
+    EXPECT_NE(RunCalc({"--nonsense"}).status, 0);
+}
+
+TEST(CliOptions, HelpNamesEveryOption)
+{
+    const CliRun run = RunCalc({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--H", "--h", "--R", "--f", "--P", "--m", "--band", "--beta", "--fstar", "--L", "--sep",
+                               "--json", "--batch"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CliOptions, BatchModeAnswersFromTheInputStream)
+{
+    const CliRun run = RunCalc({"--batch"}, "{\"id\":\"a\"}\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("{\"id\":\"a\",", 0), 0u);
+}
+
+}  // namespace
+}  // namespace vexno
