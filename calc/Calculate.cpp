@@ -116,6 +116,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
 
         step = 5;  // watts to kilowatts, by the Extended 0.001
         in.P = host.ReadValue(CalcInput::P);
+        fpu::ClearFlags();  // whatever the host ran may have left flags behind
         StoreReal48(w.P, Mul(*in.P, 0.001L));
 
         step = 6;
@@ -144,6 +145,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.L, *in.L);
 
         step = 11;  // radio horizon, kept in Extended
+        fpu::ClearFlags();  // from here on no foreign code runs between the checked operations
         {
             const long double rootH = Sqrt(Load(w.H));
             const long double rooth = Sqrt(Load(w.h));

@@ -1,7 +1,5 @@
 #include "Fpu.h"
 
-#include <cfenv>
-#include <cmath>
 
 #include "Exceptions.h"
 
@@ -13,36 +11,6 @@ void ThrowIfRaised(std::uint16_t status)
     if (status & kInvalid) throw EInvalidOp();
     if (status & kZeroDivide) throw EZeroDivide();
     if (status & kOverflow) throw EOverflow();
-}
-
-namespace {
-
-// The C library's power and logarithm may raise their flags in the SSE unit
-// rather than the x87 one, so both are cleared and tested around them.
-void ThrowIfLibraryRaised()
-{
-    const int raised = fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (raised & FE_INVALID) throw EInvalidOp();
-    if (raised & FE_DIVBYZERO) throw EZeroDivide();
-    if (raised & FE_OVERFLOW) throw EOverflow();
-}
-
-}  // namespace
-
-long double Pow10(long double x)
-{
-    feclearexcept(FE_ALL_EXCEPT);
-    const long double result = Pin(powl(10.0L, Pin(x)));
-    ThrowIfLibraryRaised();
-    return result;
-}
-
-long double Log10(long double x)
-{
-    feclearexcept(FE_ALL_EXCEPT);
-    const long double result = Pin(log10l(Pin(x)));
-    ThrowIfLibraryRaised();
-    return result;
 }
 
 }  // namespace fpu

@@ -1,10 +1,13 @@
 // Extended (x87 80-bit) arithmetic whose errors are read from the status
 // flags right after each operation.
 //
-// Every exception stays masked; an operation clears the flags, runs, and its
-// result is pinned in memory before the status word is read. The empty asm
-// statements keep the compiler from moving the arithmetic out of that window
-// or folding it with its neighbours.
+// Every exception stays masked. A caller clears the flags once before a run of
+// checked operations; each operation then pins its result in memory and reads
+// the status word, throwing at the first error, so the flags are clear again
+// for the next one. Clearing is slow on some machines (fnclex costs more than
+// the arithmetic), hence once per run, not once per operation. The empty asm
+// statements keep the compiler from moving the arithmetic out of its place or
+// folding it with its neighbours.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +37,13 @@ inline std::uint16_t StatusWord()
     return status;
 }
 
-// Forces the value through memory at this point of the instruction stream.
+// Makes the value opaque at this point of the instruction stream: the compiler
+// can neither fold it nor move arithmetic that uses it before this point.
+// It stays on the x87 stack (a round trip through memory stalls the
+// 80-bit store forwarding on common processors).
 inline long double Pin(long double value)
 {
-    asm volatile("" : "+m"(value));
+    asm volatile("" : "+t"(value));
     return value;
 }
 
@@ -52,7 +58,6 @@ inline void CheckFlags()
 
 inline long double Add(long double a, long double b)
 {
-    ClearFlags();
     const long double result = Pin(Pin(a) + Pin(b));
     CheckFlags();
     return result;
@@ -60,7 +65,6 @@ inline long double Add(long double a, long double b)
 
 inline long double Mul(long double a, long double b)
 {
-    ClearFlags();
     const long double result = Pin(Pin(a) * Pin(b));
     CheckFlags();
     return result;
@@ -68,7 +72,6 @@ inline long double Mul(long double a, long double b)
 
 inline long double Div(long double a, long double b)
 {
-    ClearFlags();
     const long double result = Pin(Pin(a) / Pin(b));
     CheckFlags();
     return result;
@@ -77,7 +80,6 @@ inline long double Div(long double a, long double b)
 // Correctly rounded square root (fsqrt).
 inline long double Sqrt(long double x)
 {
-    ClearFlags();
     long double result;
     asm volatile("fsqrt" : "=t"(result) : "0"(Pin(x)));
     result = Pin(result);
@@ -85,17 +87,52 @@ inline long double Sqrt(long double x)
     return result;
 }
 
-// 10^x; exactly 1 for x = +-0. Overflow raises EOverflow.
-long double Pow10(long double x);
-
-// log10(x); zero raises EZeroDivide, a negative x EInvalidOp.
-long double Log10(long double x);
-
-// Rounds to an integral value under the current rounding (nearest, ties to even).
-inline long double RoundIntegral(long double x)
+// 10^x as 2^(x log2 10), split into 2^frac (f2xm1) and a power of two
+// (fscale); exactly 1 for x = +-0. Overflow raises EOverflow.
+inline long double Pow10(long double x)
 {
     long double result;
-    asm volatile("frndint" : "=t"(result) : "0"(x));
+    asm volatile(
+        "fldl2t\n\t"
+        "fmulp\n\t"              // t = x log2 10
+        "fld %%st(0)\n\t"
+        "frndint\n\t"            // n = t rounded to nearest
+        "fxch %%st(1)\n\t"
+        "fsub %%st(1), %%st\n\t" // f = t - n, |f| <= 1/2
+        "f2xm1\n\t"
+        "fld1\n\t"
+        "faddp\n\t"              // 2^f
+        "fscale\n\t"             // 2^f * 2^n
+        "fstp %%st(1)"
+        : "=t"(result)
+        : "0"(Pin(x)));
+    result = Pin(result);
+    CheckFlags();
+    return result;
+}
+
+// log10(x) as log10(2) * log2(x) (fyl2x); zero raises EZeroDivide, a
+// negative x EInvalidOp.
+inline long double Log10(long double x)
+{
+    long double result;
+    asm volatile(
+        "fldlg2\n\t"
+        "fxch %%st(1)\n\t"
+        "fyl2x"
+        : "=t"(result)
+        : "0"(Pin(x)));
+    result = Pin(result);
+    CheckFlags();
+    return result;
+}
+
+// Rounds a finite value below 2^63 in magnitude to an integer under the
+// current rounding (nearest, ties to even), with one fistp.
+inline std::int64_t RoundToInt64(long double x)
+{
+    std::int64_t result;
+    asm volatile("fistpll %0" : "=m"(result) : "t"(x) : "st");
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <algorithm>
 #include <cstring>
+#include <climits>
+#include <cstdint>
 #include <limits>
 
 #include "Exceptions.h"
@@ -69,7 +71,7 @@ constexpr std::uint64_t kTenPow15 = 1000000000000000ULL;
 // |v| * 10^(18 - e), rounded to an integer.
 std::uint64_t ScaledDigits(long double magnitude, int e)
 {
-    return static_cast<std::uint64_t>(fpu::RoundIntegral(ScaleByPowerOfTen(magnitude, 18 - e)));
+    return static_cast<std::uint64_t>(fpu::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - e)));
 }
 
 }  // namespace
@@ -106,11 +108,12 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
         ++i;
     }
 
+    // Errors of the accumulation and the scaling are read together at the end.
     fpu::ClearFlags();
     long double accumulator = 0.0L;
     bool consumedNumber = false;
     while (i < size && IsDigit(text[i])) {
-        accumulator = fpu::Pin(fpu::Pin(accumulator * 10.0L) + (text[i] - '0'));
+        accumulator = accumulator * 10.0L + (text[i] - '0');
         consumedNumber = true;
         ++i;
     }
@@ -119,7 +122,7 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
         i += separator.size();
         consumedNumber = true;
         while (i < size && IsDigit(text[i])) {
-            accumulator = fpu::Pin(fpu::Pin(accumulator * 10.0L) + (text[i] - '0'));
+            accumulator = accumulator * 10.0L + (text[i] - '0');
             ++fractionDigits;
             ++i;
         }
@@ -238,8 +241,10 @@ std::string FormatGeneral(long double value, std::string_view separator)
 std::int32_t RoundToInteger(long double value)
 {
     if (std::isnan(value) || std::isinf(value)) throw EInvalidOp();
-    const long double rounded = fpu::RoundIntegral(value);
-    if (rounded < -2147483648.0L || rounded > 2147483647.0L) throw EInvalidOp();
+    // Beyond 2^62 the 64-bit rounding itself could not hold the value.
+    if (value < -0x1p62L || value > 0x1p62L) throw EInvalidOp();
+    const std::int64_t rounded = fpu::RoundToInt64(value);
+    if (rounded < INT32_MIN || rounded > INT32_MAX) throw EInvalidOp();
     return static_cast<std::int32_t>(rounded);
 }
 
