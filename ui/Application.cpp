@@ -1,0 +1,127 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+
+#include "Forms.h"
+#include "NumberText.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "WindowFont.h"
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Vexno Antenna Calculator");
+}
+
+void QuitRequest()
+{
+    // Posted, like a quit message: the handler that asks finishes first.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void LoadLocaleNumberSettings()
+{
+    vexno::LoadNumberSettings([] { return QLocale::system().decimalPoint().toStdString(); });
+}
+
+LocaleWatcher::LocaleWatcher(QObject* parent) : QObject(parent) {}
+
+bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::LocaleChange)
+        LoadLocaleNumberSettings();
+    return false;
+}
+
+void ShowErrorBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    AboutBox = new TAboutBox;
+    Form3 = new TForm3;
+    Form5 = new TForm5;
+    Form4 = new TForm4;
+}
+
+void DestroyForms()
+{
+    delete Form4;
+    Form4 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+namespace {
+
+void ShowMainWindowCentred(TForm1* form)
+{
+    // Centred on the screen's work area, never at a negative coordinate.
+    form->ensurePolished();
+    form->adjustSize();
+    const QRect area = form->screen()->availableGeometry();
+    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), area);
+    placed.moveTopLeft(QPoint(std::max(placed.x(), 0), std::max(placed.y(), 0)));
+    form->move(placed.topLeft());
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+}  // namespace
+
+int RunApplication(QApplication& app, const std::function<void()>& createWindows)
+{
+    LoadLocaleNumberSettings();
+    LocaleWatcher localeWatcher;
+    app.installEventFilter(&localeWatcher);
+
+    app.setApplicationName(QStringLiteral("vexno-antenna"));
+    app.setFont(WindowFont());
+    if (QFile::exists(QStringLiteral(":/icon/vexno-antenna.svg")))
+        app.setWindowIcon(QIcon(QStringLiteral(":/icon/vexno-antenna.svg")));
+    // Only closing the main window ends the program (see TForm1::closeEvent).
+    app.setQuitOnLastWindowClosed(false);
+
+    try {
+        createWindows();
+    } catch (const std::exception& error) {
+        DestroyForms();
+        ShowErrorBox(QStringLiteral("Application Error"),
+                     QStringLiteral("The program could not start: %1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    } catch (...) {
+        DestroyForms();
+        ShowErrorBox(QStringLiteral("Application Error"), QStringLiteral("The program could not start."));
+        return 1;
+    }
+
+    ShowMainWindowCentred(Form1);
+    const int exitCode = app.exec();
+    app.removeEventFilter(&localeWatcher);
+    DestroyForms();
+    return exitCode;
+}

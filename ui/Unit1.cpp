@@ -1,0 +1,473 @@
+#include "Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "Application.h"
+#include "Bevel.h"
+#include "FailureExplanation.h"
+#include "Form1Host.h"
+#include "GroupBox.h"
+#include "Forms.h"
+#include "NumberText.h"
+#include "OvalButton.h"
+#include "SpinEdit.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "WindowFont.h"
+
+namespace {
+
+// The gain strip's fixed colours, whatever the desktop theme.
+const QColor kStripBackground = Qt::black;
+const QColor kStripText = QColor(0x00, 0xFF, 0x00);
+
+constexpr int kLayoutTextHeight = 13;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A label sized to its text: as wide as the text, one text line high.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width = label->fontMetrics().horizontalAdvance(text);
+    label->setGeometry(Scaled(x), Scaled(y), width, Scaled(kLayoutTextHeight));
+    return label;
+}
+
+// The symbol beside an input ("H", "h", "r"): a static text sized to its text.
+QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* label = MakeLabel(parent, name, text, x, y);
+    label->setAccessibleName(QStringLiteral("symbol ") + text);
+    return label;
+}
+
+// A result display: sunken static text of fixed size.
+QLabel* MakeResult(QWidget* parent, const char* name, const QString& accessibleName, Qt::Alignment alignment, int x,
+                   int y, int w, int h)
+{
+    auto* label = Named(new QLabel(QStringLiteral("0"), parent), name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    PlaceScaled(label, x, y, w, h);
+    return label;
+}
+
+TSpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& accessibleName, int value, int x, int y, int w,
+                    int h)
+{
+    auto* spin = Named(new TSpinEdit(parent), name);
+    spin->setValue(value);
+    spin->setAccessibleName(accessibleName);
+    spin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceScaled(spin, x, y, w, h);
+    return spin;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, const QString& text, int x,
+                    int y, int w, int h)
+{
+    auto* edit = Named(new QLineEdit(text, parent), name);
+    edit->setAccessibleName(accessibleName);
+    // Text at the top, as in every edit box of the layout: Edit1's lowest
+    // pixels lie under SpinEdit7.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceScaled(edit, x, y, w, h);
+    return edit;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, int x, int y, int w, int h)
+{
+    auto* group = Named(new TGroupBox(title, parent), name);
+    PlaceScaled(group, x, y, w, h);
+    return group;
+}
+
+TBevel* MakeLine(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* bevel = Named(new TBevel(TBevel::Shape::TopLine, parent), name);
+    PlaceScaled(bevel, x, y, w, h);
+    return bevel;
+}
+
+TOvalButton* MakeOval(QWidget* parent, const char* name, const QString& text, TOvalButton::GlyphLayout layout, int x,
+                      int y, int w, int h)
+{
+    auto* button = Named(new TOvalButton(parent), name);
+    button->setText(text);
+    button->setGlyphLayout(layout);
+    PlaceScaled(button, x, y, w, h);
+    return button;
+}
+
+QRadioButton* MakeBand(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* button = Named(new QRadioButton(text, parent), name);
+    button->setAccessibleName(QStringLiteral("band ") + text);
+    PlaceScaled(button, x, y, w, h);
+    return button;
+}
+
+// A memo: word-wrapped, editable, no scroll bars, Tab leaves it.
+QTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& lines, int x, int y, int w, int h)
+{
+    auto* memo = Named(new QTextEdit(parent), name);
+    memo->setAcceptRichText(false);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(1);
+    QTextOption centred = memo->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->document()->setDefaultTextOption(centred);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    PlaceScaled(memo, x, y, w, h);
+    return memo;
+}
+
+void UseColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, backgroundRole, background);
+        palette.setColor(group, textRole, text);
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* MakeStripLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setFont(WindowFontOfPointSize(18));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    UseColours(label, QPalette::Window, kStripBackground, QPalette::WindowText, kStripText);
+    PlaceScaled(label, x, y, w, h);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    // Fixed single border: close and minimise, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
+    Panel = Named(new QWidget(this), "Panel");
+    Panel->setFixedSize(ScaledSize(451, 276));
+    setCentralWidget(Panel);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildMenu();
+    buildAntennaHeights();
+    buildFirstMaximum();
+    buildFieldIntensity();
+    buildBand();
+    buildFeeder();
+    buildResultArea();
+    setTabOrder();
+
+    connect(OvalButton1, &TOvalButton::clicked, this, &TForm1::OvalButton1Click);
+    connect(Calculate1, &QAction::triggered, this, &TForm1::OvalButton1Click);
+    connect(OvalButton2, &TOvalButton::clicked, this, &TForm1::OvalButton2Click);
+    connect(OvalButton4, &TOvalButton::clicked, this, &TForm1::OvalButton4Click);
+    connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    SpinEdit1->setFocus(Qt::OtherFocusReason);
+    SpinEdit1->selectAll();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMenu()
+{
+    // Plain captions: no mnemonic letters, no shortcut keys.
+    QMenuBar* bar = Named(menuBar(), "MainMenu1");
+    File1 = Named(bar->addMenu(QStringLiteral("Application")), "File1");
+    Calculate1 = Named(File1->addAction(QStringLiteral("Calculate")), "Calculate1");
+    Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
+    Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
+    Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
+    About1 = Named(Help1->addAction(QStringLiteral("About")), "About1");
+}
+
+void TForm1::buildAntennaHeights()
+{
+    using enum Qt::AlignmentFlag;
+    GroupBox1 = MakeGroup(Panel, "GroupBox1", QStringLiteral("Antenna hights"), 0, 8, 97, 97);
+    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("m"), 80, 24);
+    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("m"), 80, 48);
+    Bevel1 = MakeLine(GroupBox1, "Bevel1", 8, 64, 81, 9);
+    Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("km"), 72, 72);
+
+    SpinEdit1 = MakeSpin(Panel, "SpinEdit1", QStringLiteral("H"), 450, 24, 24, 49, 22);
+    StaticText1 = MakeSymbol(Panel, "StaticText1", QStringLiteral("H"), 8, 24);
+    StaticText2 = MakeSymbol(Panel, "StaticText2", QStringLiteral("h"), 8, 48);
+    SpinEdit2 = MakeSpin(Panel, "SpinEdit2", QStringLiteral("h"), 10, 24, 48, 49, 22);
+    StaticText3 = MakeResult(Panel, "StaticText3", QStringLiteral("r"), AlignRight, 24, 80, 44, 17);
+    StaticText4 = MakeSymbol(Panel, "StaticText4", QStringLiteral("r"), 8, 80);
+}
+
+void TForm1::buildFirstMaximum()
+{
+    using enum Qt::AlignmentFlag;
+    GroupBox2 = MakeGroup(Panel, "GroupBox2", QStringLiteral("First maximum hight (<25 km)"), 104, 8, 153, 97);
+    Label4 = MakeLabel(GroupBox2, "Label4", QStringLiteral("f"), 8, 16);
+    Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("R"), 8, 40);
+    Label6 = MakeLabel(GroupBox2, "Label6", QStringLiteral("hm1"), 8, 72);
+    Label7 = MakeLabel(GroupBox2, "Label7", QStringLiteral("MHz"), 80, 24);
+    Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("km"), 80, 48);
+    Bevel2 = MakeLine(GroupBox2, "Bevel2", 8, 65, 81, 7);
+    Label9 = MakeLabel(GroupBox2, "Label9", QStringLiteral("m"), 80, 72);
+    OvalButton2 =
+        MakeOval(GroupBox2, "OvalButton2", QStringLiteral("f?"), TOvalButton::GlyphLayout::Left, 112, 16, 25, 25);
+    SpinEdit3 = MakeSpin(GroupBox2, "SpinEdit3", QStringLiteral("R"), 1, 24, 40, 49, 22);
+    StaticText5 = MakeResult(GroupBox2, "StaticText5", QStringLiteral("hm1"), AlignLeft, 32, 72, 41, 17);
+    freq = MakeSpin(GroupBox2, "freq", QStringLiteral("f"), 500, 24, 16, 49, 22);
+}
+
+void TForm1::buildFieldIntensity()
+{
+    using enum Qt::AlignmentFlag;
+    GroupBox3 = MakeGroup(Panel, "GroupBox3", QStringLiteral("Field Intensivity"), 264, 8, 177, 97);
+    Label10 = MakeLabel(GroupBox3, "Label10", QStringLiteral("P"), 8, 16);
+    Label13 = MakeLabel(GroupBox3, "Label13", QStringLiteral("Wt"), 80, 24);
+    Label16 = MakeLabel(GroupBox3, "Label16", QStringLiteral("Ea"), 8, 72);
+    Label17 = MakeLabel(GroupBox3, "Label17", QStringLiteral("mV/m"), 80, 72);
+    Bevel4 = MakeLine(GroupBox3, "Bevel4", 8, 64, 97, 5);
+    Label11 = MakeLabel(GroupBox3, "Label11", QStringLiteral("m"), 8, 40);
+    OvalButton4 =
+        MakeOval(GroupBox3, "OvalButton4", QStringLiteral("m?"), TOvalButton::GlyphLayout::Bottom, 80, 40, 25, 25);
+    Label12 = MakeLabel(GroupBox3, "Label12", QStringLiteral("\\/(h/H)"), 120, 8);
+    Label14 = MakeLabel(GroupBox3, "Label14", QStringLiteral("R/r"), 120, 48);
+    SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", QStringLiteral("P"), 5000, 24, 16, 49, 22);
+    SpinEdit4->setMaxLength(7);
+    StaticText6 = MakeResult(GroupBox3, "StaticText6", QStringLiteral("Ea"), AlignLeft, 24, 72, 49, 17);
+    Edit2 = MakeEdit(GroupBox3, "Edit2", QStringLiteral("m"), QStringLiteral("0,63"), 24, 40, 49, 21);
+    StaticText7 = MakeResult(GroupBox3, "StaticText7", QStringLiteral("\\/(h/H)"), AlignLeft, 120, 24, 49, 17);
+    StaticText8 = MakeResult(GroupBox3, "StaticText8", QStringLiteral("R/r"), AlignLeft, 120, 64, 49, 17);
+}
+
+void TForm1::buildBand()
+{
+    RadioGroup1 = MakeGroup(Panel, "RadioGroup1", QStringLiteral("Antenna will be for band #"), 0, 112, 137, 89);
+    RadioButton1 = MakeBand(Panel, "RadioButton1", QStringLiteral("I"), 16, 128, 33, 17);
+    RadioButton2 = MakeBand(Panel, "RadioButton2", QStringLiteral("II"), 40, 144, 33, 17);
+    RadioButton3 = MakeBand(Panel, "RadioButton3", QStringLiteral("III"), 64, 160, 33, 17);
+    RadioButton4 = MakeBand(Panel, "RadioButton4", QStringLiteral("IV,V"), 88, 176, 41, 17);
+    RadioButton4->setChecked(true);
+
+    // Only the checked band button is a tab stop; the others still take
+    // the focus when clicked.
+    const auto followCheck = [](QRadioButton* button) {
+        const auto apply = [button](bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        apply(button->isChecked());
+        QObject::connect(button, &QRadioButton::toggled, button, apply);
+    };
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        followCheck(button);
+}
+
+void TForm1::buildFeeder()
+{
+    GroupBox4 = MakeGroup(Panel, "GroupBox4", QStringLiteral("Feeder"), 144, 112, 121, 89);
+    Label18 = MakeLabel(GroupBox4, "Label18", QStringLiteral("beta*"), 8, 16);
+    Label19 = MakeLabel(GroupBox4, "Label19", QStringLiteral("MHz"), 88, 40);
+    Label20 = MakeLabel(GroupBox4, "Label20", QStringLiteral("f*"), 8, 40);
+    Label21 = MakeLabel(GroupBox4, "Label21", QStringLiteral("L"), 8, 56);
+    Label22 = MakeLabel(GroupBox4, "Label22", QStringLiteral("db/m"), 88, 16);
+    Label24 = MakeLabel(GroupBox4, "Label24", QStringLiteral("m"), 88, 64);
+    Edit1 = MakeEdit(GroupBox4, "Edit1", QStringLiteral("beta*"), QStringLiteral("0,1"), 40, 16, 41, 21);
+    // Created after Edit1, so it lies over Edit1's lowest pixels.
+    SpinEdit7 = MakeSpin(GroupBox4, "SpinEdit7", QStringLiteral("f*"), 100, 24, 32, 57, 22);
+    SpinEdit8 = MakeSpin(GroupBox4, "SpinEdit8", QStringLiteral("L"), 15, 24, 56, 57, 22);
+}
+
+void TForm1::buildResultArea()
+{
+    Memo1 = MakeMemo(Panel, "Memo1",
+                     {QStringLiteral("Antenna amplification (with "), QStringLiteral("amplifer) for your case must be:")},
+                     272, 120, 169, 41);
+    UseColours(Memo1, QPalette::Base, kStripBackground, QPalette::Text, kStripText);
+
+    Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
+    PlaceScaled(Bevel3, 304, 168, 105, 33);
+    Label25 = MakeStripLabel(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
+    Label25->setAccessibleName(QStringLiteral("gain"));
+    Label23 = MakeStripLabel(Panel, "Label23", QStringLiteral("db"), 376, 169, 32, 31);
+
+    OvalButton1 = MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304,
+                           216, 100, 50);
+
+    Memo2 = MakeMemo(Panel, "Memo2",
+                     {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
+                     8, 208, 185, 33);
+    // Button face behind window text, like the window itself.
+    UseColours(Memo2, QPalette::Base, palette().color(QPalette::Window), QPalette::Text,
+               palette().color(QPalette::WindowText));
+}
+
+void TForm1::setTabOrder()
+{
+    // The window's tab order, with each group box handing the turn to its
+    // own children. Unchecked band buttons drop out (see buildBand).
+    const QList<QWidget*> cycle = {SpinEdit1, SpinEdit2,    SpinEdit3,    freq,         SpinEdit4,
+                                   Edit2,     RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                   Edit1,     SpinEdit7,    SpinEdit8,    Memo1,        Memo2};
+    for (qsizetype i = 1; i < cycle.size(); ++i)
+        QWidget::setTabOrder(cycle[i - 1], cycle[i]);
+}
+
+QWidget* TForm1::inputControl(vexno::CalcInput input) const
+{
+    using vexno::CalcInput;
+    switch (input) {
+    case CalcInput::H: return SpinEdit1;
+    case CalcInput::h: return SpinEdit2;
+    case CalcInput::R: return SpinEdit3;
+    case CalcInput::f: return freq;
+    case CalcInput::P: return SpinEdit4;
+    case CalcInput::m: return Edit2;
+    case CalcInput::band:
+        for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+            if (button->isChecked())
+                return button;
+        return RadioButton1;
+    case CalcInput::betaStar: return Edit1;
+    case CalcInput::fStar: return SpinEdit7;
+    case CalcInput::L: return SpinEdit8;
+    }
+    return nullptr;
+}
+
+QLabel* TForm1::resultControl(vexno::CalcResult result) const
+{
+    using vexno::CalcResult;
+    switch (result) {
+    case CalcResult::r: return StaticText3;
+    case CalcResult::hm1: return StaticText5;
+    case CalcResult::Ea: return StaticText6;
+    case CalcResult::rootHOverH: return StaticText7;
+    case CalcResult::ROverR: return StaticText8;
+    case CalcResult::gain: return Label25;
+    }
+    return nullptr;
+}
+
+void TForm1::OvalButton1Click()
+{
+    TForm1Host host(*this);
+    vexno::Calculate(workingValues_, host);
+}
+
+void TForm1::OvalButton2Click()
+{
+    if (Form3)
+        Form3->ShowModeless();
+}
+
+void TForm1::OvalButton4Click()
+{
+    if (Form5)
+        Form5->ShowModeless();
+}
+
+void TForm1::Help2Click()
+{
+    if (Form4)
+        Form4->ShowModeless();
+}
+
+void TForm1::About1Click()
+{
+    if (AboutBox)
+        AboutBox->ShowModal();
+}
+
+void TForm1::Exit1Click()
+{
+    QuitRequest();
+}
+
+void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
+{
+    const vexno::FailureExplanation explanation = vexno::ExplainFailure(failure, vexno::DecimalSeparator());
+
+    // The error's own message, with a full stop as error boxes add one,
+    // then which input to put right.
+    QString message = QString::fromStdString(failure.message);
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        message += QLatin1Char('.');
+    const QString text = message + QStringLiteral("\n\n") + QString::fromStdString(explanation.sentence);
+
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("CalculationErrorBox"));
+    box.exec();
+
+    if (explanation.inputs.empty())
+        return;
+    QWidget* culprit = inputControl(explanation.inputs.front());
+    culprit->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(culprit))
+        edit->selectAll();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever else is open.
+    event->accept();
+    QuitRequest();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The secondary windows go with the main window when it is minimised
+    // and come back with it.
+    if (isMinimized()) {
+        for (QWidget* window : std::initializer_list<QWidget*>{Form3, Form5, Form4}) {
+            if (window && window->isVisible()) {
+                hiddenWhileMinimised_.append(window);
+                window->hide();
+            }
+        }
+    } else if (!hiddenWhileMinimised_.isEmpty()) {
+        for (QWidget* window : std::exchange(hiddenWhileMinimised_, {}))
+            window->show();
+        raise();
+        activateWindow();
+    }
+}
