@@ -14,7 +14,7 @@ test_packages=(
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-apps imagemagick hyperfine time
     clang libclang-rt-14-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream man-db dpkg-dev file
 )
 
 case "${1:-}" in
