@@ -1,9 +1,76 @@
 #include "Unit2.h"
 
-// Placeholder frame until the box's content is built.
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {}
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "AssetPaths.h"
+#include "ContactAddress.h"
+#include "Picture.h"
+#include "ReferenceWindowFrame.h"
+#include "WindowFont.h"
+
+namespace {
+
+// A label that sizes itself to its caption at its layout position.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(Scaled(x), Scaled(y));
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
+{
+    SetUpFixedWindow(this, QStringLiteral("AboutBox"), QStringLiteral("About the Vexno Antenna calculator"), 308,
+                     165);
+    setModal(true);
+
+    // A framed plate: lowered outside, raised inside.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    PlaceScaled(Panel1, 8, 8, 297, 153);
+
+    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Vexno Antenna Calculator"), 160, 16);
+    Version = MakeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 0.9a"), 184, 32);
+    Label1 = MakeLabel(Panel1, QStringLiteral("Label1"), ContactAddress(), 176, 88);
+
+    // The picture frame: a 3-pixel lowered bevel round the 128 x 128 picture.
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(3);
+    PlaceScaled(Panel2, 8, 8, 134, 134);
+    Image1 = new TPicture(AssetPaths::AboutPicture(), ScaledSize(128, 128), Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(Scaled(3), Scaled(3));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    PlaceScaled(OKButton, 191, 124, 75, 25);
+    OKButton->setDefault(true);
+    OKButton->raise();
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
 
 int TAboutBox::ShowModal()
 {
-    return exec();
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    // A visible window cannot be made modal.
+    hide();
+    placement_.BeforeShowing(this);
+    // exec() keeps input away from every other window until the box closes.
+    const int result = exec();
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
+    return result;
 }

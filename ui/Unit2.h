@@ -3,10 +3,29 @@
 
 #include <QDialog>
 
+#include "WindowPlacement.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TPicture;
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-    // Shows the box modally (every other window disabled) and returns its result.
+    // Shows the box modally (every other window disabled) and returns its
+    // result: Accepted for "OK", Rejected for the close box. Afterwards the
+    // window that was active before is active again.
     int ShowModal();
+
+private:
+    QFrame* Panel1;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Label1;
+    QFrame* Panel2;
+    TPicture* Image1;
+    QPushButton* OKButton;
+    FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

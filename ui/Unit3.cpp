@@ -1,11 +1,47 @@
 #include "Unit3.h"
 
-// Placeholder frame until the window's content is built.
-TForm3::TForm3(QWidget* parent) : QWidget(parent) {}
+#include <QFrame>
+#include <QScrollArea>
+
+#include "ChannelTable.h"
+#include "OvalButton.h"
+#include "ReferenceWindowFrame.h"
+#include "WindowFont.h"
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
+{
+    SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("TV Channels Table"), 547, 397);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PlaceScaled(Panel1, 0, 0, 547, 345);
+
+    ScrollBox1 = new QScrollArea(Panel1);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    PlaceScaled(ScrollBox1, 8, 8, 529, 329);
+
+    // The picture keeps its own size; the scroll bars show as it needs them.
+    Image1 = new TChannelTable;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ScrollBox1->setWidget(Image1);
+
+    OvalButton1 = new TOvalButton(this);
+    OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
+    OvalButton1->setText(QStringLiteral("Close"));
+    PlaceScaled(OvalButton1, 232, 360, 76, 34);
+    connect(OvalButton1, &TOvalButton::clicked, this, &TForm3::OvalButton1Click);
+}
 
 void TForm3::ShowModeless()
 {
-    show();
-    raise();
-    activateWindow();
+    placement_.BeforeShowing(this);
+    ShowAndActivate(this);
+}
+
+void TForm3::OvalButton1Click()
+{
+    // Hidden, not destroyed: the scroll position is there next time.
+    close();
 }

@@ -1,7 +1,14 @@
-// TForm3: the channel table window.
+// TForm3: the channel table window, "TV Channels Table".
 #pragma once
 
 #include <QWidget>
+
+#include "WindowPlacement.h"
+
+class QFrame;
+class QScrollArea;
+class TChannelTable;
+class TOvalButton;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -9,4 +16,14 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     // Shows the window without blocking, or brings it to the front if open.
     void ShowModeless();
+
+private slots:
+    void OvalButton1Click();
+
+private:
+    QFrame* Panel1;
+    QScrollArea* ScrollBox1;
+    TChannelTable* Image1;
+    TOvalButton* OvalButton1;
+    FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

@@ -1,11 +1,34 @@
 #include "Unit4.h"
 
-// Placeholder frame until the window's content is built.
-TForm4::TForm4(QWidget* parent) : QWidget(parent) {}
+#include <QPlainTextEdit>
+
+#include "HelpText.h"
+#include "ReferenceWindowFrame.h"
+#include "WindowFont.h"
+
+TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
+{
+    SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Help"), 385, 351);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    PlaceScaled(Memo1, 0, 0, 385, 351);
+    Memo1->setPlainText(HelpLines().join(u'\n'));
+    // Read-only, yet with a caret that the arrow and paging keys move.
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dialog face colour rather than the white of an edit box.
+    Memo1->viewport()->setBackgroundRole(QPalette::Window);
+    // The only control, so the focus is in the text whenever the window is active.
+    Memo1->setFocus();
+}
 
 void TForm4::ShowModeless()
 {
-    show();
-    raise();
-    activateWindow();
+    placement_.BeforeShowing(this);
+    ShowAndActivate(this);
 }

@@ -3,10 +3,18 @@
 
 #include <QWidget>
 
+#include "WindowPlacement.h"
+
+class QPlainTextEdit;
+
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
     // Shows the window without blocking, or brings it to the front if open.
     void ShowModeless();
+
+private:
+    QPlainTextEdit* Memo1;
+    FirstShowingPlacement placement_ = FirstShowingPlacement::At({252, 156});
 };

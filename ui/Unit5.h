@@ -3,10 +3,25 @@
 
 #include <QWidget>
 
+#include "WindowPlacement.h"
+
+class QFrame;
+class TMChart;
+class TOvalButton;
+
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
     // Shows the window without blocking, or brings it to the front if open.
     void ShowModeless();
+
+private slots:
+    void OvalButton1Click();
+
+private:
+    QFrame* Panel1;
+    TMChart* Image1;
+    TOvalButton* OvalButton1;
+    FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

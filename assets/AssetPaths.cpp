@@ -1,0 +1,25 @@
+#include "AssetPaths.h"
+
+namespace AssetPaths {
+
+QString ApplicationIcon()
+{
+    return QStringLiteral(":/icon/vexno-antenna.svg");
+}
+
+QString AboutPicture()
+{
+    return QStringLiteral(":/about/about.svg");
+}
+
+QString ChannelTable()
+{
+    return QStringLiteral(":/reference/channels.tsv");
+}
+
+QString MChartPoints()
+{
+    return QStringLiteral(":/reference/m-chart.tsv");
+}
+
+}  // namespace AssetPaths

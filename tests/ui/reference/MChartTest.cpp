@@ -1,0 +1,195 @@
+// The m chart: its curves against the points they must pass through, their
+// shape, the labels' leader lines, and where the painted picture puts them.
+#include <QImage>
+#include <QtTest>
+
+#include "MChart.h"
+#include "MChartCurves.h"
+
+namespace {
+
+struct ExpectedCurve {
+    qreal ratio;
+    QList<QPointF> points;  // (R/r, m), the last one where the curve ends
+};
+
+// m at the given R/r to within 0.01, as the chart is specified.
+const QList<ExpectedCurve> kExpected = {
+    {0.1, {{0, 1}, {0.1, 0.98}, {0.2, 0.94}, {0.3, 0.89}, {0.4, 0.80}, {0.5, 0.69}, {0.6, 0.57}, {0.7, 0.41},
+           {0.8, 0.24}, {0.86, 0.13}}},
+    {0.2, {{0, 1}, {0.1, 0.98}, {0.2, 0.94}, {0.3, 0.87}, {0.4, 0.77}, {0.5, 0.66}, {0.6, 0.52}, {0.7, 0.37},
+           {0.8, 0.19}, {0.83, 0.13}}},
+    {0.3, {{0, 1}, {0.1, 0.98}, {0.2, 0.92}, {0.3, 0.83}, {0.4, 0.73}, {0.5, 0.61}, {0.6, 0.47}, {0.7, 0.30},
+           {0.8, 0.13}}},
+};
+
+constexpr qreal kStep = 0.001;
+
+const MChartCurves& Chart()
+{
+    return MChartCurves::Chart();
+}
+
+qreal Gap(qsizetype upper, qsizetype lower, qreal r)
+{
+    return Chart().m(upper, r) - Chart().m(lower, r);
+}
+
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+}  // namespace
+
+class MChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void curvesPassThroughTheirPoints();
+    void curvesFallAndNeverCross();
+    void curvesRunTogetherThenFanOut();
+    void leadersPointToTheirCurves();
+    void parserRejectsMalformedLines_data();
+    void parserRejectsMalformedLines();
+    void pictureDrawsCurvesOnTheGrid();
+};
+
+void MChartTest::curvesPassThroughTheirPoints()
+{
+    QCOMPARE(Chart().count(), kExpected.size());
+    for (qsizetype c = 0; c < kExpected.size(); ++c) {
+        QCOMPARE(Chart().ratio(c), kExpected[c].ratio);
+        for (const QPointF& point : kExpected[c].points) {
+            const qreal m = Chart().m(c, point.x());
+            QVERIFY2(std::abs(m - point.y()) <= 0.01,
+                     qPrintable(QStringLiteral("curve %1 at %2: %3").arg(kExpected[c].ratio).arg(point.x()).arg(m)));
+        }
+        // Each ends at m = 0.13 at its own R/r.
+        QCOMPARE(Chart().endR(c), kExpected[c].points.back().x());
+        QVERIFY(std::abs(Chart().m(c, Chart().endR(c)) - 0.13) < 1e-9);
+    }
+}
+
+void MChartTest::curvesFallAndNeverCross()
+{
+    for (qsizetype c = 0; c < Chart().count(); ++c) {
+        qreal previous = Chart().m(c, 0);
+        for (qreal r = kStep; r <= Chart().endR(c); r += kStep) {
+            const qreal m = Chart().m(c, r);
+            QVERIFY2(m <= previous + 1e-12, qPrintable(QStringLiteral("curve %1 rises at %2").arg(Chart().ratio(c)).arg(r)));
+            QVERIFY(m >= 0.13 - 1e-9);
+            // The curve for the smaller ratio never lies below the next one.
+            if (c > 0)
+                QVERIFY2(Gap(c - 1, c, r) >= 0, qPrintable(QStringLiteral("curves cross at %1").arg(r)));
+            previous = m;
+        }
+    }
+}
+
+void MChartTest::curvesRunTogetherThenFanOut()
+{
+    // Apart means at least 0.015 (3 pixels, a curve's width); together
+    // means within 0.004 (under a pixel).
+    for (qreal r = 0; r <= 0.12; r += kStep) {
+        QVERIFY(Gap(0, 1, r) < 0.004);
+        QVERIFY(Gap(1, 2, r) < 0.004);
+    }
+    // 0.3 leaves the common line at about 0.17 ...
+    QVERIFY(Gap(1, 2, 0.2) >= 0.015);
+    // ... 0.1 and 0.2 part at about 0.25.
+    QVERIFY(Gap(0, 1, 0.2) < 0.004);
+    QVERIFY(Gap(0, 1, 0.3) >= 0.015);
+}
+
+void MChartTest::leadersPointToTheirCurves()
+{
+    const QList<TMChart::Leader> leaders = TMChart::Leaders();
+    QCOMPARE(leaders.size(), 3);
+    for (const TMChart::Leader& leader : leaders) {
+        const QString name = QString::number(leader.ratio);
+        QVERIFY2(leader.to.x() < leader.from.x() && leader.to.y() < leader.from.y(), qPrintable(name));
+        // Count the curves the line crosses between its ends.
+        for (qsizetype c = 0; c < Chart().count(); ++c) {
+            const auto above = [&](qreal r) {
+                const qreal t = (r - leader.to.x()) / (leader.from.x() - leader.to.x());
+                return leader.to.y() + t * (leader.from.y() - leader.to.y()) > Chart().m(c, r);
+            };
+            int crossings = 0;
+            for (qreal r = leader.to.x() + kStep; r <= leader.from.x() - kStep; r += kStep)
+                crossings += above(r) != above(r + kStep) ? 1 : 0;
+            if (qFuzzyCompare(Chart().ratio(c), leader.ratio)) {
+                QVERIFY2(std::abs(Chart().m(c, leader.to.x()) - leader.to.y()) < 1e-9, qPrintable(name));
+                QCOMPARE(crossings, 0);
+            } else {
+                // It crosses each curve above its own, and none below.
+                QCOMPARE(crossings, Chart().ratio(c) < leader.ratio ? 1 : 0);
+            }
+        }
+    }
+}
+
+void MChartTest::parserRejectsMalformedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("decimal comma") << "0.1\t0\t1\n0.1\t0,1\t0.98\n";
+    QTest::addRow("two fields") << "0.1\t0\t1\n0.1\t0.1\n";
+    QTest::addRow("R/r going back") << "0.1\t0\t1\n0.1\t0.2\t0.94\n0.1\t0.1\t0.98\n";
+    QTest::addRow("single point") << "0.1\t0\t1\n";
+}
+
+void MChartTest::parserRejectsMalformedLines()
+{
+    QFETCH(QString, text);
+    QString error;
+    QVERIFY(ParseMChartPoints(text, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(ParseMChartPoints("# R/r, m\n0.1\t0\t1\n0.1\t0.1\t0.98\n").size(), 1);
+}
+
+void MChartTest::pictureDrawsCurvesOnTheGrid()
+{
+    TMChart chart;
+    QCOMPARE(chart.size(), QSize(243, 247));
+    QImage image(chart.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    chart.render(&image);
+
+    // The points lie on the drawn curves, with R/r rising to the right and
+    // m rising upwards from a grid 21 pixels from the left and 16 from the top.
+    const auto pixel = [](qreal r, qreal m) { return QPoint(qRound(21 + 210 * r), qRound(16 + 210 * (1 - m))); };
+    for (const ExpectedCurve& curve : kExpected) {
+        for (const QPointF& point : curve.points) {
+            const QPoint at = pixel(point.x(), point.y());
+            QVERIFY2(IsInk(image.pixel(at)), qPrintable(QStringLiteral("%1 at %2").arg(curve.ratio).arg(point.x())));
+        }
+    }
+    // No curve reaches below m = 0.13.
+    const int below = pixel(0, 0.115).y();
+    for (int x = 23; x < 230; ++x) {
+        if ((x - 21) % 21 > 2 && (x - 21) % 21 < 19)
+            QVERIFY2(!IsInk(image.pixel(x, below)), qPrintable(QString::number(x)));
+    }
+
+    // Grid lines every 21 pixels; the 0.9 line is broken behind "R/r" in
+    // the lowest row, the 0.8 line is not.
+    for (int i = 0; i <= 10; ++i) {
+        QVERIFY(IsInk(image.pixel(21 + 21 * i, 16 + 10)));
+        QVERIFY(IsInk(image.pixel(21 + 10, 16 + 21 * i)));
+    }
+    const auto brokenBetween = [&](int x) {
+        for (int y = 16 + 21 * 9 + 3; y < 16 + 210 - 2; ++y)
+            if (!IsInk(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    QVERIFY(brokenBetween(21 + 189));
+    QVERIFY(!brokenBetween(21 + 168));
+    // Nothing is left unpainted and nothing is in colour.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) != qBlue(image.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("colour at %1,%2").arg(x).arg(y)));
+}
+
+QTEST_MAIN(MChartTest)
+#include "MChartTest.moc"

@@ -1,0 +1,24 @@
+# Tests of the four secondary windows and the data they are drawn from,
+# run with QTest on the offscreen platform.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+set(CMAKE_AUTOMOC ON)
+
+set(VEXNO_REFERENCE_TEST_DIR ${CMAKE_CURRENT_LIST_DIR}/reference)
+
+function(vexno_add_reference_test name)
+    add_executable(${name} ${VEXNO_REFERENCE_TEST_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE vexno_ui Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "ui"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
+endfunction()
+
+vexno_add_reference_test(ChannelTableTest)
+vexno_add_reference_test(MChartTest)
+vexno_add_reference_test(ReferenceWindowsTest)
+
+# Shows the four windows and saves what the screen shows of them; used by
+# scripts/screenshot-reference.sh.
+add_executable(show-reference-windows ${VEXNO_REFERENCE_TEST_DIR}/ShowReferenceWindows.cpp)
+target_link_libraries(show-reference-windows PRIVATE vexno_ui)

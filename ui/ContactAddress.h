@@ -1,0 +1,10 @@
+// The maker's contact address, shown in the About box and at the end of
+// the help text.
+#pragma once
+
+#include <QString>
+
+inline QString ContactAddress()
+{
+    return QStringLiteral("vexno@example.org");
+}

@@ -1,0 +1,6 @@
+// The text of the help window, one entry per stored line.
+#pragma once
+
+#include <QStringList>
+
+QStringList HelpLines();
