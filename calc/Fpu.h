@@ -25,16 +25,19 @@ inline constexpr std::uint16_t kInvalid = 0x01;
 inline constexpr std::uint16_t kZeroDivide = 0x04;
 inline constexpr std::uint16_t kOverflow = 0x08;
 
-inline void ClearFlags()
-{
-    asm volatile("fnclex" ::: "memory");
-}
-
 inline std::uint16_t StatusWord()
 {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=am"(status) : : "memory");
     return status;
+}
+
+// Clears the error flags left by earlier code. Only the three flags that
+// count as errors matter, and reading the status word is much cheaper than
+// clearing it, so the clear runs only when one of them is set.
+inline void ClearFlags()
+{
+    if (StatusWord() & (0x01 | 0x04 | 0x08)) asm volatile("fnclex" ::: "memory");
 }
 
 // Makes the value opaque at this point of the instruction stream: the compiler

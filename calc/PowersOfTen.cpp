@@ -12,17 +12,22 @@ long double ScaleByPowerOfTen(long double value, int n)
     const long long magnitude = divide ? -static_cast<long long>(n) : n;
     if (divide && magnitude >= 5120) return 0.0L;
 
-    const long double units = kPowersOfTenUnits[magnitude % 32];
-    const long double thirtySeconds = kPowersOfTenThirtySeconds[(magnitude / 32) % 16];
-    const long long bigIndex = magnitude / 512;
-    // Beyond the table every power is past the Extended range.
-    const long double fiveTwelfths = bigIndex < static_cast<long long>(kPowersOfTenFiveTwelfths.size())
-                                         ? kPowersOfTenFiveTwelfths[bigIndex]
+    const long long unitsIndex = magnitude % 32;
+    const long long thirtySecondsIndex = (magnitude / 32) % 16;
+    const long long fiveTwelfthsIndex = magnitude / 512;
+    // A factor of 10^0 is skipped; beyond the table every power is past the
+    // Extended range.
+    const long double fiveTwelfths = fiveTwelfthsIndex < static_cast<long long>(kPowersOfTenFiveTwelfths.size())
+                                         ? kPowersOfTenFiveTwelfths[fiveTwelfthsIndex]
                                          : std::numeric_limits<long double>::infinity();
-
-    for (const long double factor : {units, thirtySeconds, fiveTwelfths}) {
-        if (factor == 1.0L) continue;
-        value = divide ? value / factor : value * factor;
+    if (divide) {
+        if (unitsIndex != 0) value /= kPowersOfTenUnits[unitsIndex];
+        if (thirtySecondsIndex != 0) value /= kPowersOfTenThirtySeconds[thirtySecondsIndex];
+        if (fiveTwelfthsIndex != 0) value /= fiveTwelfths;
+    } else {
+        if (unitsIndex != 0) value *= kPowersOfTenUnits[unitsIndex];
+        if (thirtySecondsIndex != 0) value *= kPowersOfTenThirtySeconds[thirtySecondsIndex];
+        if (fiveTwelfthsIndex != 0) value *= fiveTwelfths;
     }
     return value;
 }

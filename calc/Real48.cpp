@@ -26,13 +26,23 @@ ExtendedBits BitsOf(long double value)
     return bits;
 }
 
-long double FromBits(ExtendedBits bits)
-{
-    long double value = 0.0L;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.signAndExponent, 2);
-    return value;
-}
+
+// 2^(e - 129 - 39) for every biased exponent e: a load multiplies the 40-bit
+// significand, read as an integer, by it. Both steps are exact, and unlike
+// assembling the 80-bit pattern in memory they keep the value in registers.
+struct LoadScales {
+    std::array<long double, 256> scale{};
+    constexpr LoadScales()
+    {
+        long double power = 1.0L;
+        for (int i = 0; i < 168; ++i) power /= 2;  // 2^-168, for e = 0 (never used)
+        for (auto& entry : scale) {
+            entry = power;
+            power *= 2;
+        }
+    }
+};
+constexpr LoadScales kLoadScales;
 
 }  // namespace
 
@@ -47,13 +57,11 @@ long double LoadReal48(const Real48& value)
     const auto& b = value.bytes;
     if (b[0] == 0) return 0.0L;
     std::uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | b[i];
+    std::memcpy(&fraction, &b[1], 5);  // little-endian: byte 1 is the least significant
     fraction &= kFractionMask;
-    const bool negative = (b[5] & 0x80) != 0;
-    ExtendedBits bits{};
-    bits.significand = (std::uint64_t{1} << 63) | (fraction << 24);
-    bits.signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (b[0] - kReal48Bias + kExtendedBias));
-    return FromBits(bits);
+    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
+    const long double magnitude = static_cast<long double>(significand) * kLoadScales.scale[b[0]];
+    return (b[5] & 0x80) ? -magnitude : magnitude;
 }
 
 void StoreReal48(Real48& dest, long double value)
@@ -87,11 +95,8 @@ void StoreReal48(Real48& dest, long double value)
 
     Real48 result;
     result.bytes[0] = static_cast<std::uint8_t>(biased);
-    std::uint64_t fraction = kept & kFractionMask;
-    for (int i = 1; i <= 5; ++i) {
-        result.bytes[i] = static_cast<std::uint8_t>(fraction & 0xFF);
-        fraction >>= 8;
-    }
+    const std::uint64_t fraction = kept & kFractionMask;
+    std::memcpy(&result.bytes[1], &fraction, 5);  // little-endian, least significant first
     if (negative) result.bytes[5] |= 0x80;
     dest = result;
 }
