@@ -46,6 +46,18 @@ bool StoresAsZero(const std::optional<std::string>& text, std::string_view separ
     }
 }
 
+// True when beta* x L is negative: the feeder term then raises the signal.
+bool FeederAmplifies(const TCalcInputs& in, std::string_view separator)
+{
+    if (!in.betaStarText || !in.L) return false;
+    try {
+        const long double betaStar = ParseDecimal(*in.betaStarText, separator);
+        return (betaStar < 0 && *in.L > 0) || (betaStar > 0 && *in.L < 0);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view separator)
 {
     // Ea came out as zero: name the inputs that are zero, else the ones that shrink it.
@@ -110,6 +122,10 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
                    {In::m, In::h, In::P, In::betaStar, In::L});
     case 19:
         if (in.band == 0) return Say("Choose a band.", {In::band});
+        if (FeederAmplifies(in, separator))
+            return Say("The required gain is too small to compute: beta* x L below 0 makes the feeder amplify far "
+                       "too much.",
+                       {In::betaStar, In::L});
         return Say("The required gain is too small to compute: the field intensity Ea is far too large.",
                    {In::m, In::H, In::h, In::P});
     default:
