@@ -1,0 +1,92 @@
+#include "FakeCalcHost.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "Fpu.h"
+
+namespace vexno::testing {
+
+void RaiseStaleFpuFlags()
+{
+    volatile long double zero = 0.0L;
+    volatile long double one = 1.0L;
+    volatile long double huge = std::numeric_limits<long double>::max();
+    volatile long double sink;
+    sink = one / zero;    // zero divide
+    sink = zero / zero;   // invalid
+    sink = huge * huge;   // overflow
+    (void)sink;
+    const std::uint16_t raised = fpu::StatusWord() & (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow);
+    if (raised != (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow))
+        throw std::logic_error("the x87 flags could not be raised");
+}
+
+void FakeCalcHost::Touch()
+{
+    if (leaveFlagsRaised) RaiseStaleFpuFlags();
+}
+
+std::int32_t FakeCalcHost::ReadValue(CalcInput input)
+{
+    calls.push_back("ReadValue " + std::string(InputLabel(input)));
+    Touch();
+    switch (input) {
+    case CalcInput::H: return inputs.H;
+    case CalcInput::h: return inputs.h;
+    case CalcInput::R: return inputs.R;
+    case CalcInput::f: return inputs.f;
+    case CalcInput::P: return inputs.P;
+    case CalcInput::fStar: return inputs.fStar;
+    case CalcInput::L: return inputs.L;
+    default: throw std::logic_error("ReadValue of a text input");
+    }
+}
+
+std::string FakeCalcHost::ReadText(CalcInput input)
+{
+    calls.push_back("ReadText " + std::string(InputLabel(input)));
+    Touch();
+    switch (input) {
+    case CalcInput::m: return inputs.m;
+    case CalcInput::betaStar: return inputs.betaStar;
+    default: throw std::logic_error("ReadText of a spin box");
+    }
+}
+
+bool FakeCalcHost::IsBandChecked(int button)
+{
+    calls.push_back("IsBandChecked " + std::to_string(button));
+    Touch();
+    return inputs.bands.count(button) != 0;
+}
+
+void FakeCalcHost::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons)
+{
+    calls.push_back("ShowMessage " + std::string(text));
+    messages.push_back({std::string(text), std::string(caption), buttons});
+    Touch();
+}
+
+void FakeCalcHost::WriteResult(CalcResult result, std::string_view text)
+{
+    calls.push_back("WriteResult " + std::string(ResultLabel(result)) + " " + std::string(text));
+    writes.emplace_back(result, std::string(text));
+    Touch();
+}
+
+void FakeCalcHost::Fail(const CalcFailure& failure)
+{
+    calls.push_back("Fail");
+    failures.push_back(failure);
+    Touch();
+}
+
+std::vector<std::string> FakeCalcHost::ResultTexts() const
+{
+    std::vector<std::string> texts(kCalcResultCount);
+    for (const auto& [result, text] : writes) texts[static_cast<std::size_t>(result)] = text;
+    return texts;
+}
+
+}  // namespace vexno::testing
