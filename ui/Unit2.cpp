@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -73,4 +74,15 @@ int TAboutBox::ShowModal()
     if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
     return result;
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // The box has no Cancel button, so Escape does not end it: only "OK"
+    // (or Enter) and the close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -19,6 +19,9 @@ public:
     // window that was active before is active again.
     int ShowModal();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QFrame* Panel1;
     QLabel* ProductName;

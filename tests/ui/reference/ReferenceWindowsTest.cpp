@@ -377,6 +377,7 @@ void ReferenceWindowsTest::aboutBoxIsModalAndEnterClosesIt()
     auto* tableClose = form3->findChild<TOvalButton*>("OvalButton1");
     bool modal = false;
     bool okHasFocus = false;
+    bool stillOpenAfterEscape = false;
     const int result = RunAboutBox(
         [&] {
             modal = QApplication::activeModalWidget() == aboutBox.get();
@@ -384,11 +385,15 @@ void ReferenceWindowsTest::aboutBoxIsModalAndEnterClosesIt()
             // Clicks on the main window and on an open table window do nothing.
             ClickThroughWindow(mainButton);
             ClickThroughWindow(tableClose);
+            // With no Cancel button, Escape does not end the box.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            stillOpenAfterEscape = aboutBox->isVisible();
         },
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(modal);
     QVERIFY(okHasFocus);
+    QVERIFY(stillOpenAfterEscape);
     QCOMPARE(mainClicks, 0);
     QVERIFY(form3->isVisible());
     QVERIFY(!aboutBox->isVisible());
