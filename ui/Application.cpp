@@ -82,8 +82,12 @@ void ShowMainWindowCentred(TForm1* form)
     // Centred on the screen's work area, never at a negative coordinate.
     form->ensurePolished();
     form->adjustSize();
+    // Creating the native window lets the platform report its frame, where
+    // it knows it before the window is mapped.
+    form->winId();
     const QRect area = form->screen()->availableGeometry();
-    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), area);
+    const QSize frameSize = form->frameGeometry().size().expandedTo(form->size());
+    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize, area);
     placed.moveTopLeft(QPoint(std::max(placed.x(), 0), std::max(placed.y(), 0)));
     form->move(placed.topLeft());
     form->show();

@@ -160,8 +160,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     }
     // Control characters (Backspace, the clipboard shortcuts ...) pass; of
     // the printable ones only digits, signs and the decimal separator.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
+    const bool printable =
+        !shortcut && !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
     if (printable) {
         const QString separator = QString::fromStdString(vexno::DecimalSeparator());
         const bool accepted =

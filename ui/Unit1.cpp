@@ -438,6 +438,7 @@ void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
     if (explanation.inputs.empty())
         return;
     QWidget* culprit = inputControl(explanation.inputs.front());
+    activateWindow();
     culprit->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(culprit))
         edit->selectAll();
