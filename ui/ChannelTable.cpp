@@ -20,7 +20,7 @@ constexpr int kCarrierRule = 17;      // rule under "Carrier frequency"
 constexpr int kSectionRowHeight = 19; // section rows are a little taller
 constexpr int kLastRule = TChannelTable::kHeight - 1;
 
-constexpr int kHeadingPixels = 12;
+constexpr int kHeadingPixels = 11;
 constexpr int kSectionPixels = 12;
 constexpr qreal kSectionLetterSpacing = 3;
 constexpr int kCellPixels = 12;
@@ -114,7 +114,7 @@ void PaintHeadingCell(QPainter& painter, const HeadingCell& cell)
     const qreal blockTop = rect.top() + (rect.height() - lineHeight * cell.lines.size()) / 2;
     for (int i = 0; i < cell.lines.size(); ++i) {
         const HeadingLine& line = cell.lines[i];
-        const qreal room = rect.width() - 2;
+        const qreal room = rect.width() - 4;  // two pixels clear of each rule
         const qreal natural = LineWidth(line);
         const qreal squeeze = natural > room ? room / natural : 1.0;
         const qreal baseline = blockTop + i * lineHeight + metrics.ascent();

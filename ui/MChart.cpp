@@ -116,28 +116,30 @@ void PaintCurves(QPainter& painter, const MChartCurves& curves)
     }
 }
 
-// "√h/H = 0,1": the root sign's bar runs over "h/H".
-void PaintCurveLabel(QPainter& painter, const QFontMetricsF& metrics, const CurveLabel& label)
+// "√h/H = 0,1": the root sign's bar runs over "h/H". The label is drawn
+// with a thin white halo so the grid lines it lies on do not run through
+// its letters.
+void PaintCurveLabel(QPainter& painter, const QFont& font, const CurveLabel& label)
 {
+    const QFontMetricsF metrics(font);
+    QPainterPath path;
     QPointF pen = TMChart::ToPixel(label.left, label.baseline);
+    const auto addText = [&](const QString& text) {
+        path.addText(pen, font, text);
+        pen.rx() += metrics.horizontalAdvance(text);
+    };
     if (label.withSymbol) {
-        const QString root = QStringLiteral("√");
+        addText(QStringLiteral("√"));
         const QString radicand = QStringLiteral("h/H");
-        painter.drawText(pen, root);
-        pen.rx() += metrics.horizontalAdvance(root);
         const qreal barY = pen.y() - metrics.ascent() + 1;
-        const qreal barEnd = pen.x() + metrics.horizontalAdvance(radicand) + 1;
-        painter.save();
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(QPointF(pen.x() - 1, barY), QPointF(barEnd, barY));
-        painter.restore();
-        painter.drawText(pen, radicand);
-        pen.rx() += metrics.horizontalAdvance(radicand);
-        const QString equals = QStringLiteral(" = ");
-        painter.drawText(pen, equals);
-        pen.rx() += metrics.horizontalAdvance(equals);
+        path.addRect(QRectF(pen.x() - 1, barY - 0.5, metrics.horizontalAdvance(radicand) + 2, 1));
+        addText(radicand);
+        addText(QStringLiteral(" = "));
     }
-    painter.drawText(pen, QString::fromLatin1(label.value));
+    addText(QString::fromLatin1(label.value));
+
+    painter.strokePath(path, QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::black);
 }
 
 }  // namespace
@@ -186,7 +188,6 @@ void TMChart::paintEvent(QPaintEvent*)
     painter.setPen(QPen(Qt::black, kLeaderPen, Qt::SolidLine, Qt::RoundCap));
     for (const Leader& leader : Leaders())
         painter.drawLine(ToPixel(leader.from.x(), leader.from.y()), ToPixel(leader.to.x(), leader.to.y()));
-    painter.setPen(Qt::black);
     for (const CurveLabel& label : kCurveLabels)
-        PaintCurveLabel(painter, metrics, label);
+        PaintCurveLabel(painter, font, label);
 }
