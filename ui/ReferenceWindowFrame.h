@@ -6,9 +6,18 @@
 
 class QWidget;
 
-// A tool window: small caption, fixed size, a close box and nothing else.
+// A reference window: fixed size, a close box and nothing else. On Windows
+// it is a tool window with the small caption. On X11 a parentless tool window
+// becomes transient for the whole application and window managers keep it
+// above the main window, so the user could no longer bring the main window
+// in front of the table he reads; there it is an ordinary window instead.
+#ifdef Q_OS_WIN
 inline constexpr Qt::WindowFlags kToolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+#else
+inline constexpr Qt::WindowFlags kToolWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+#endif
 
 // A dialog frame with a close box only.
 inline constexpr Qt::WindowFlags kDialogWindowFlags =

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <functional>
+
+#include "ReferenceWindowFrame.h"
 #include <memory>
 
 #include "ChannelTable.h"
@@ -131,9 +133,9 @@ void ReferenceWindowsTest::windowFrames()
         Qt::WindowType type;
     };
     const Frame frames[] = {
-        {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397), Qt::Tool},
-        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322), Qt::Tool},
-        {form4.get(), "Form4", "Help", ScaledSize(385, 351), Qt::Tool},
+        {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
+        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
+        {form4.get(), "Form4", "Help", ScaledSize(385, 351), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
         {aboutBox.get(), "AboutBox", "About the Vexno Antenna calculator", ScaledSize(308, 165), Qt::Dialog},
     };
     for (const Frame& frame : frames) {
