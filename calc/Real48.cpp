@@ -56,9 +56,10 @@ long double LoadReal48(const Real48& value)
 {
     const auto& b = value.bytes;
     if (b[0] == 0) return 0.0L;
-    std::uint64_t fraction = 0;
-    std::memcpy(&fraction, &b[1], 5);  // little-endian: byte 1 is the least significant
-    fraction &= kFractionMask;
+    // Fraction bits 31..0 in bytes 1..4 (little-endian), 38..32 in byte 5.
+    std::uint32_t low = 0;
+    std::memcpy(&low, &b[1], 4);
+    const std::uint64_t fraction = low | (std::uint64_t{b[5] & 0x7Fu} << 32);
     const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
     const long double magnitude = static_cast<long double>(significand) * kLoadScales.scale[b[0]];
     return (b[5] & 0x80) ? -magnitude : magnitude;
