@@ -18,11 +18,12 @@ constexpr int kExtendedBias = 16383;
 constexpr int kReal48Bias = 129;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 
-ExtendedBits BitsOf(long double value)
+ExtendedBits BitsOf(const long double& value)
 {
     ExtendedBits bits{};
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+    const auto* raw = reinterpret_cast<const unsigned char*>(&value);
+    std::memcpy(&bits.significand, raw, 8);
+    std::memcpy(&bits.signAndExponent, raw + 8, 2);
     return bits;
 }
 
@@ -94,12 +95,11 @@ void StoreReal48(Real48& dest, long double value)
     }
     if (biased >= 256) throw EOverflow();
 
-    Real48 result;
-    result.bytes[0] = static_cast<std::uint8_t>(biased);
-    const std::uint64_t fraction = kept & kFractionMask;
-    std::memcpy(&result.bytes[1], &fraction, 5);  // little-endian, least significant first
-    if (negative) result.bytes[5] |= 0x80;
-    dest = result;
+    // Assemble the six bytes in a register and write them once: byte 0 the
+    // exponent, then 39 fraction bits, then the sign in the top bit.
+    const std::uint64_t packed = static_cast<std::uint64_t>(biased) | ((kept & kFractionMask) << 8) |
+                                 (negative ? std::uint64_t{1} << 47 : 0);
+    std::memcpy(dest.bytes.data(), &packed, 6);
 }
 
 }  // namespace vexno
