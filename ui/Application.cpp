@@ -1,12 +1,15 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <exception>
 
@@ -75,6 +78,28 @@ void DestroyForms()
     Form1 = nullptr;
 }
 
+QIcon ApplicationIcon()
+{
+    // Drawn here at the sizes window managers ask for most, rather than
+    // handed over as a scalable icon: that would load the SVG icon plugin and
+    // send the window system large renderings, which costs more start-up
+    // time than everything else in the program.
+    QIcon icon;
+    QSvgRenderer renderer(QStringLiteral(":/icon/vexno-antenna.svg"));
+    if (!renderer.isValid())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 namespace {
 
 void ShowMainWindowCentred(TForm1* form)
@@ -95,6 +120,23 @@ void ShowMainWindowCentred(TForm1* form)
     form->activateWindow();
 }
 
+// For start-up measurements: with VEXNO_QUIT_AFTER_FIRST_PAINT set, the
+// program ends (code 0) as soon as the main window has been painted once.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QuitRequest();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 int RunApplication(QApplication& app, const std::function<void()>& createWindows)
@@ -105,8 +147,7 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
 
     app.setApplicationName(QStringLiteral("vexno-antenna"));
     app.setFont(WindowFont());
-    if (QFile::exists(QStringLiteral(":/icon/vexno-antenna.svg")))
-        app.setWindowIcon(QIcon(QStringLiteral(":/icon/vexno-antenna.svg")));
+    app.setWindowIcon(ApplicationIcon());
     // Only closing the main window ends the program (see TForm1::closeEvent).
     app.setQuitOnLastWindowClosed(false);
 
@@ -122,6 +163,10 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
         ShowErrorBox(QStringLiteral("Application Error"), QStringLiteral("The program could not start."));
         return 1;
     }
+
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("VEXNO_QUIT_AFTER_FIRST_PAINT"))
+        Form1->installEventFilter(&quitAfterFirstPaint);
 
     ShowMainWindowCentred(Form1);
     const int exitCode = app.exec();

@@ -2,6 +2,7 @@
 // settings and the start-up sequence.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -29,6 +30,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The application icon, drawn at the usual icon sizes; empty if the icon
+// resource is missing.
+QIcon ApplicationIcon();
 
 // Shows an error box that has no owner window and waits for it.
 void ShowErrorBox(const QString& caption, const QString& text);

@@ -333,9 +333,8 @@ void TForm1::buildResultArea()
     Memo2 = MakeMemo(Panel, "Memo2",
                      {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
                      8, 208, 185, 33);
-    // Button face behind window text, like the window itself.
-    UseColours(Memo2, QPalette::Base, palette().color(QPalette::Window), QPalette::Text,
-               palette().color(QPalette::WindowText));
+    // The window's own face behind the text, following the desktop theme.
+    Memo2->viewport()->setBackgroundRole(QPalette::Window);
 }
 
 void TForm1::setTabOrder()

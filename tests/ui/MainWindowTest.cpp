@@ -218,11 +218,10 @@ private slots:
         auto* memo1 = control<QTextEdit>("Memo1");
         QCOMPARE(memo1->palette().color(QPalette::Base), QColor(Qt::black));
         QCOMPARE(memo1->palette().color(QPalette::Text), lime);
-        QCOMPARE(memo1->palette().color(QPalette::Base).name(), QColor(Qt::black).name());
         // Memo2 sits on the window's own colours, whatever the theme.
         auto* memo2 = control<QTextEdit>("Memo2");
-        QCOMPARE(memo2->palette().color(QPalette::Base), form->palette().color(QPalette::Window));
-        QCOMPARE(memo2->palette().color(QPalette::Text), form->palette().color(QPalette::WindowText));
+        QWidget* page = memo2->viewport();
+        QCOMPARE(page->palette().color(page->backgroundRole()), form->palette().color(QPalette::Window));
 
         QCOMPARE(control<QLabel>("StaticText3")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         for (const char* name : {"StaticText5", "StaticText6", "StaticText7", "StaticText8"})

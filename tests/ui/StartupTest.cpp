@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(RunApplication(*qApp, CreateForms), 0);
     }
 
+    void secondaryWindowsGoAndComeBackWithTheMainWindow()
+    {
+        bool hiddenWhileMinimised = false, backAfterRestore = false, closedOneStaysHidden = false;
+        QTimer::singleShot(0, [&] {
+            Form1->OvalButton2Click();  // channel table
+            Form1->Help2Click();        // help
+            Form4->hide();              // ... closed again
+            Form1->showMinimized();
+            hiddenWhileMinimised = !Form3->isVisible();
+            Form1->showNormal();
+            backAfterRestore = Form3->isVisible();
+            closedOneStaysHidden = !Form4->isVisible();
+            Form1->Exit1->trigger();
+        });
+        QCOMPARE(RunApplication(*qApp, CreateForms), 0);
+        QVERIFY(hiddenWhileMinimised);
+        QVERIFY(backAfterRestore);
+        QVERIFY(closedOneStaysHidden);
+    }
+
     void failureWhileCreatingTheWindowsEndsWithOne()
     {
         BoxAnswerer answerer;
