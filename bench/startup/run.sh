@@ -11,7 +11,7 @@
 set -euo pipefail
 
 build=$(realpath "${1:?usage: run.sh BUILD-DIR [RUNS]}")
-runs=${2:-60}
+runs=${2:-100}
 program=$build/ui/vexno-antenna
 empty=$build/bench/startup/vexno-bench-empty-window
 for binary in "$program" "$empty"; do
@@ -31,7 +31,7 @@ peak_kib() {
 measure() {
     local platform=$1
     echo "== $platform"
-    hyperfine --warmup 5 --runs "$runs" --style basic \
+    hyperfine -N --warmup 10 --runs "$runs" --style basic \
         -n "empty main window" "$empty" \
         -n "vexno-antenna" "$program"
     local empty_kib program_kib
