@@ -88,7 +88,11 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
 {
     TCalcInputs in;
     int step = 0;
-    TCalcResults texts;
+    // The six texts, kept in fixed buffers until all are made.
+    struct {
+        std::string r, gain;
+        GeneralText hm1, Ea, rootHOverH, ROverR;
+    } texts;
     try {
         step = 1;
         in.H = host.ReadValue(CalcInput::H);
@@ -188,24 +192,30 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.GdB, Mul(fpu::Log10(Load(w.G)), 20.0L));
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
+        const std::string& separator = DecimalSeparator();
         step = 20;
-        texts[0] = FormatInteger(RoundToInteger(w.r));
+        texts.r = FormatInteger(RoundToInteger(w.r));
         step = 21;
-        texts[1] = FormatGeneral(Load(w.hm1));
+        texts.hm1 = FormatGeneralText(Load(w.hm1), separator);
         step = 22;
-        texts[2] = FormatGeneral(Load(w.Ea));
+        texts.Ea = FormatGeneralText(Load(w.Ea), separator);
         step = 23;
-        texts[3] = FormatGeneral(Sqrt(Div(Load(w.h), Load(w.H))));
+        texts.rootHOverH = FormatGeneralText(Sqrt(Div(Load(w.h), Load(w.H))), separator);
         step = 24;
-        texts[4] = FormatGeneral(Div(Load(w.R), w.r));
+        texts.ROverR = FormatGeneralText(Div(Load(w.R), w.r), separator);
         step = 25;
-        texts[5] = FormatInteger(RoundToInteger(Load(w.GdB)));
+        texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {
         fpu::ClearFlags();
         host.Fail(CalcFailure{step, error.ClassName(), error.what(), std::move(in)});
         return false;
     }
-    for (int i = 0; i < kCalcResultCount; ++i) host.WriteResult(static_cast<CalcResult>(i), texts[i]);
+    host.WriteResult(CalcResult::r, texts.r);
+    host.WriteResult(CalcResult::hm1, texts.hm1.view());
+    host.WriteResult(CalcResult::Ea, texts.Ea.view());
+    host.WriteResult(CalcResult::rootHOverH, texts.rootHOverH.view());
+    host.WriteResult(CalcResult::ROverR, texts.ROverR.view());
+    host.WriteResult(CalcResult::gain, texts.gain);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <climits>
 #include <cstdint>
@@ -159,18 +160,26 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 
 std::string FormatGeneral(long double value)
 {
-    return FormatGeneral(value, DecimalSeparator());
+    return std::string(FormatGeneralText(value, DecimalSeparator()).view());
 }
 
 std::string FormatGeneral(long double value, std::string_view separator)
 {
+    return std::string(FormatGeneralText(value, separator).view());
+}
+
+GeneralText FormatGeneralText(long double value, std::string_view separator)
+{
+    GeneralText text;
     const ExtendedParts parts = PartsOf(value);
-    if (parts.exponentField == 0) return "0";  // zeros and denormals
+    if (parts.exponentField == 0) return text.Append("0");  // zeros and denormals
     if (parts.exponentField == 0x7FFF) {
         const bool infinity = parts.significand == (std::uint64_t{1} << 63);
-        return infinity ? "INF" : "NAN";
+        return text.Append(infinity ? "INF" : "NAN");
     }
-    if ((parts.significand >> 63) == 0) return "NAN";  // unnormal: the x87 unit rejects it
+    if ((parts.significand >> 63) == 0) return text.Append("NAN");  // unnormal: the x87 unit rejects it
+    // Only a one-character separator bounds the text's length.
+    if (!IsOneCharacter(separator)) separator = ".";
 
     const long double magnitude = parts.negative ? -value : value;
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
@@ -206,34 +215,26 @@ std::string FormatGeneral(long double value, std::string_view separator)
     while (digitCount > 1 && digitText[digitCount - 1] == '0') --digitCount;
     const std::string_view significant(digitText, static_cast<std::size_t>(digitCount));
 
-    std::string text;
-    text.reserve(24);
-    if (parts.negative) text += '-';
+    if (parts.negative) text.Append("-");
     const int e = decimalExponent;
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e), '0');
-            text += significant;
+            text.Append("0").Append(separator).AppendZeros(-e).Append(significant);
         } else if (digitCount <= e) {
-            text += significant;
-            text.append(static_cast<std::size_t>(e - digitCount), '0');
+            text.Append(significant).AppendZeros(e - digitCount);
         } else {
-            text += significant.substr(0, static_cast<std::size_t>(e));
-            text += separator;
-            text += significant.substr(static_cast<std::size_t>(e));
+            text.Append(significant.substr(0, static_cast<std::size_t>(e)))
+                .Append(separator)
+                .Append(significant.substr(static_cast<std::size_t>(e)));
         }
     } else {
-        text += significant[0];
-        if (digitCount > 1) {
-            text += separator;
-            text += significant.substr(1);
-        }
-        text += 'E';
-        if (e - 1 < 0) text += '-';
+        text.Append(significant.substr(0, 1));
+        if (digitCount > 1) text.Append(separator).Append(significant.substr(1));
+        text.Append(e - 1 < 0 ? "E-" : "E");
         const int shown = e - 1 < 0 ? 1 - e : e - 1;
-        text += std::to_string(shown);
+        char exponentText[8];
+        const auto [end, error] = std::to_chars(exponentText, exponentText + sizeof exponentText, shown);
+        text.Append(std::string_view(exponentText, static_cast<std::size_t>(end - exponentText)));
     }
     return text;
 }

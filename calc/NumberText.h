@@ -2,6 +2,7 @@
 // Texts are UTF-8; the decimal separator is one Unicode character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,29 @@ long double ParseDecimal(std::string_view text, std::string_view separator);
 // General format, 15 significant digits; never fails.
 std::string FormatGeneral(long double value);
 std::string FormatGeneral(long double value, std::string_view separator);
+
+// The same text in a fixed buffer, for callers that must not allocate. At
+// most 26 bytes with a one-character separator (up to 4 bytes of UTF-8).
+class GeneralText {
+public:
+    std::string_view view() const { return {chars_.data(), size_}; }
+    GeneralText& Append(std::string_view part)
+    {
+        part.copy(chars_.data() + size_, part.size());
+        size_ += part.size();
+        return *this;
+    }
+    GeneralText& AppendZeros(int count)
+    {
+        for (int i = 0; i < count; ++i) chars_[size_++] = '0';
+        return *this;
+    }
+
+private:
+    std::array<char, 32> chars_;  // only the first size_ are ever read
+    std::size_t size_ = 0;
+};
+GeneralText FormatGeneralText(long double value, std::string_view separator);
 
 // Nearest integer, ties to even; throws EInvalidOp outside 32 bits.
 std::int32_t RoundToInteger(long double value);

@@ -28,24 +28,23 @@ ExtendedBits BitsOf(const long double& value)
 }
 
 
-// 2^(e - 129 - 39) for every biased exponent e: a load multiplies the 40-bit
-// significand, read as an integer, by it. Both steps are exact, and unlike
-// assembling the 80-bit pattern in memory they keep the value in registers.
-struct LoadScales {
+constexpr std::array<long double, 256> MakeLoadScales()
+{
     std::array<long double, 256> scale{};
-    constexpr LoadScales()
-    {
-        long double power = 1.0L;
-        for (int i = 0; i < 168; ++i) power /= 2;  // 2^-168, for e = 0 (never used)
-        for (auto& entry : scale) {
-            entry = power;
-            power *= 2;
-        }
+    long double power = 1.0L;
+    for (int i = 0; i < 168; ++i) power /= 2;  // 2^-168, for e = 0 (never used)
+    for (auto& entry : scale) {
+        entry = power;
+        power *= 2;
     }
-};
-constexpr LoadScales kLoadScales;
+    return scale;
+}
 
 }  // namespace
+
+namespace detail {
+constexpr std::array<long double, 256> kReal48LoadScales = MakeLoadScales();
+}  // namespace detail
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                   std::uint8_t b5)
@@ -53,18 +52,6 @@ Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_
     return Real48{{b0, b1, b2, b3, b4, b5}};
 }
 
-long double LoadReal48(const Real48& value)
-{
-    const auto& b = value.bytes;
-    if (b[0] == 0) return 0.0L;
-    // Fraction bits 31..0 in bytes 1..4 (little-endian), 38..32 in byte 5.
-    std::uint32_t low = 0;
-    std::memcpy(&low, &b[1], 4);
-    const std::uint64_t fraction = low | (std::uint64_t{b[5] & 0x7Fu} << 32);
-    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
-    const long double magnitude = static_cast<long double>(significand) * kLoadScales.scale[b[0]];
-    return (b[5] & 0x80) ? -magnitude : magnitude;
-}
 
 void StoreReal48(Real48& dest, long double value)
 {

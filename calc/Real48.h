@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vexno {
 
@@ -14,7 +15,7 @@ struct Real48 {
 };
 
 // Exact widening to Extended.
-long double LoadReal48(const Real48& value);
+inline long double LoadReal48(const Real48& value);
 
 // Rounds to 40 significant bits, ties away from zero. Magnitudes below the
 // format's range become zero; from 2^127 up (and infinities, NaNs) it throws
@@ -23,5 +24,26 @@ void StoreReal48(Real48& dest, long double value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                   std::uint8_t b5);
+
+namespace detail {
+// 2^(e - 129 - 39) for every biased exponent e.
+extern const std::array<long double, 256> kReal48LoadScales;
+}  // namespace detail
+
+// The 40-bit significand read as an integer, times an exact power of two:
+// both steps are exact, and unlike assembling the 80-bit pattern in memory
+// they keep the value in registers.
+inline long double LoadReal48(const Real48& value)
+{
+    const auto& b = value.bytes;
+    if (b[0] == 0) return 0.0L;
+    // Fraction bits 31..0 in bytes 1..4 (little-endian), 38..32 in byte 5.
+    std::uint32_t low = 0;
+    std::memcpy(&low, &b[1], 4);
+    const std::uint64_t fraction = low | (std::uint64_t{b[5] & 0x7Fu} << 32);
+    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
+    const long double magnitude = static_cast<long double>(significand) * detail::kReal48LoadScales[b[0]];
+    return (b[5] & 0x80) ? -magnitude : magnitude;
+}
 
 }  // namespace vexno
