@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::string why;
-    const std::optional<GeneralText> read = ReadGeneralText(text, separator, why);
+    const std::optional<WrittenNumber> read = ReadGeneralText(text, separator, why);
     FUZZ_CHECK(read.has_value(), "the text has the general format's shape", details + "\nwrong: " + why);
     FUZZ_CHECK(read->negative == SignBit(value), "the text has the value's sign", details);
 

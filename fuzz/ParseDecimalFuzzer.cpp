@@ -88,12 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK((status & kErrorFlags) == 0, "a parse leaves no x87 error flag raised", details);
 
     if (!error.empty()) {
+        // what() is a C string: it ends at the text's first NUL byte, if any.
         const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
-        // what() ends at the first NUL byte, so a text with one cannot show in full.
-        if (Tolerated("nul-in-message"))
-            FUZZ_CHECK(error == message.substr(0, message.find('\0')), "EConvertError names the whole text", details);
-        else
-            FUZZ_CHECK(error == message, "EConvertError names the whole text", details);
+        FUZZ_CHECK(error == message.substr(0, message.find('\0')), "EConvertError names the whole text", details);
         if (!syntax) return 0;
         // A text the grammar takes is rejected only when its value, or the
         // number its digits form, is beyond the Extended range.

@@ -178,9 +178,9 @@ long double NearestExtended(const DecimalSyntax& syntax)
     return std::strtold(text.c_str(), nullptr);
 }
 
-std::optional<GeneralText> ReadGeneralText(std::string_view text, std::string_view separator, std::string& why)
+std::optional<WrittenNumber> ReadGeneralText(std::string_view text, std::string_view separator, std::string& why)
 {
-    GeneralText read;
+    WrittenNumber read;
     std::size_t i = 0;
     if (text.find('+') != std::string_view::npos && separator != "+") {
         why = "has a '+'";

@@ -52,7 +52,7 @@ long double NearestExtended(const DecimalSyntax& syntax);
 
 // --- General format texts ----------------------------------------------------
 
-struct GeneralText {
+struct WrittenNumber {
     bool negative = false;
     std::string digits;   // significant digits, first and last non-zero; empty for "0"
     int exponent = 0;     // the value is 0.<digits> x 10^exponent
@@ -64,7 +64,7 @@ struct GeneralText {
 // trailing zeros after the separator, fixed notation exactly for exponents
 // -3..15, a scientific exponent without leading zeros. Returns nullopt and
 // sets why when the shape is wrong.
-std::optional<GeneralText> ReadGeneralText(std::string_view text, std::string_view separator, std::string& why);
+std::optional<WrittenNumber> ReadGeneralText(std::string_view text, std::string_view separator, std::string& why);
 
 // The 15 significant digits general format may show for a finite non-zero
 // value: the exact decimal expansion cut at the 15th digit and rounded by
