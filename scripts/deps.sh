@@ -7,12 +7,12 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev
     libcli11-dev nlohmann-json3-dev
-    fonts-wine fonts-liberation2
+    fonts-liberation2 libxcb1-dev
 )
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-apps imagemagick hyperfine time
+    xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang libclang-rt-14-dev
     desktop-file-utils appstream man-db dpkg-dev file
 )
