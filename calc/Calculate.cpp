@@ -207,7 +207,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        host.Fail(CalcFailure{step, error.ClassName(), error.what(), std::move(in)});
+        host.Fail(CalcFailure{step, error.ClassName(), error.Message(), std::move(in)});
         return false;
     }
     host.WriteResult(CalcResult::r, texts.r);

@@ -9,9 +9,14 @@ namespace vexno {
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
     // The class name as users and scripts see it, e.g. "EZeroDivide".
     virtual const char* ClassName() const noexcept = 0;
+    // The whole message; unlike what(), it keeps a text's NUL characters.
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 class EConvertError : public Exception {

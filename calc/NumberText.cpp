@@ -97,6 +97,18 @@ long double ParseDecimal(std::string_view text)
     return ParseDecimal(text, DecimalSeparator());
 }
 
+namespace {
+
+// Leaves no error flag behind, whichever way a parse ends.
+struct FlagsClearedOnExit {
+    FlagsClearedOnExit() = default;
+    FlagsClearedOnExit(const FlagsClearedOnExit&) = delete;
+    FlagsClearedOnExit& operator=(const FlagsClearedOnExit&) = delete;
+    ~FlagsClearedOnExit() { fpu::ClearFlags(); }
+};
+
+}  // namespace
+
 long double ParseDecimal(std::string_view text, std::string_view separator)
 {
     const std::size_t size = text.size();
@@ -111,6 +123,7 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 
     // Errors of the accumulation and the scaling are read together at the end.
     fpu::ClearFlags();
+    const FlagsClearedOnExit clearFlagsOnExit;
     long double accumulator = 0.0L;
     bool consumedNumber = false;
     while (i < size && IsDigit(text[i])) {
@@ -152,9 +165,7 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
     const long long scale = std::max<long long>(exponent - fractionDigits, -6000);
     long double result = fpu::Pin(ScaleByPowerOfTen(accumulator, static_cast<int>(scale)));
     if (negative) result = -result;
-    const std::uint16_t status = fpu::StatusWord();
-    fpu::ClearFlags();
-    if (status & (fpu::kOverflow | fpu::kInvalid)) throw EConvertError::NotAFloat(text);
+    if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid)) throw EConvertError::NotAFloat(text);
     return result;
 }
 

@@ -1,59 +1,292 @@
 #include "Batch.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FixedHost.h"
 
 namespace vexno {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
-struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Deeper nesting than any case needs is refused while parsing, before a
+// recursive copy or dump of the value could exhaust the stack.
+constexpr std::size_t kMaxNesting = 64;
+
+// A text field of the case: absent, a string, or a value of the wrong type.
+struct TextField {
+    std::optional<std::string> text;
+    bool wrongType = false;
 };
 
-std::string TextField(const Json& object, const char* key, std::string fallback)
-{
-    const auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    if (!it->is_string()) throw InputError(std::string("\"") + key + "\" must be a string");
-    return it->get<std::string>();
-}
+// Reads a case from the parser's events without building a document. Only
+// the keys of the top-level object matter; an "id" that is an object or an
+// array is copied from the line afterwards.
+class CaseReader final : public nlohmann::json_sax<Json> {
+public:
+    enum Field { H, h, R, f, P, m, beta, fstar, L, kFieldCount };
 
-CalcCase CaseFromJson(const Json& object)
-{
-    if (!object.is_object()) throw InputError("a case must be a JSON object");
-    CalcCase calcCase;
-    // sep: one character, anything else (or nothing) means '.'.
-    if (const auto it = object.find("sep"); it != object.end() && it->is_string())
-        calcCase.separator = it->get<std::string>();
-    calcCase.H = TextField(object, "H", calcCase.H);
-    calcCase.h = TextField(object, "h", calcCase.h);
-    calcCase.R = TextField(object, "R", calcCase.R);
-    calcCase.f = TextField(object, "f", calcCase.f);
-    calcCase.P = TextField(object, "P", calcCase.P);
-    if (object.contains("m")) calcCase.m = TextField(object, "m", "");
-    if (object.contains("beta")) calcCase.betaStar = TextField(object, "beta", "");
-    calcCase.fStar = TextField(object, "fstar", calcCase.fStar);
-    calcCase.L = TextField(object, "L", calcCase.L);
-    if (const auto it = object.find("band"); it != object.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 4)
-            throw InputError("\"band\" must be an integer from 0 to 4");
-        calcCase.band = it->get<int>();
+    bool null() override { return Scalar(Json(nullptr)); }
+    bool boolean(bool value) override { return Scalar(Json(value)); }
+    bool number_integer(number_integer_t value) override
+    {
+        if (AtTop() && key_ == "band") band_ = value;
+        return Scalar(Json(value));
     }
-    return calcCase;
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        // Anything above 4 is out of range; keep it from wrapping negative.
+        if (AtTop() && key_ == "band") band_ = value <= 4 ? static_cast<long long>(value) : 5;
+        return Scalar(Json(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
+    bool string(string_t& value) override
+    {
+        if (AtTop()) {
+            if (TextField* field = FieldFor(key_)) {
+                field->text = std::move(value);
+                field->wrongType = false;
+                return true;
+            }
+            if (key_ == "sep") {
+                separator_ = std::move(value);
+                return true;
+            }
+            if (key_ == "band") bandWrongType_ = true;
+            if (key_ == "id") {
+                id_ = Json(std::move(value));
+                idStructured_ = false;
+            }
+        }
+        return true;
+    }
+    bool binary(binary_t&) override { return Scalar(Json(nullptr)); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& value) override
+    {
+        if (depth_ == 1) key_ = std::move(value);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        error_ = std::string("not a JSON case: ") + error.what();
+        return false;
+    }
+
+    // The case, or the reason the line is not one.
+    std::optional<CalcCase> Case(std::string& error) const
+    {
+        if (!error_.empty()) {
+            error = error_;
+            return std::nullopt;
+        }
+        static constexpr const char* kNames[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (fields_[i].wrongType) {
+                error = std::string("\"") + kNames[i] + "\" must be a string";
+                return std::nullopt;
+            }
+        }
+        if (bandWrongType_ || (band_ && (*band_ < 0 || *band_ > 4))) {
+            error = "\"band\" must be an integer from 0 to 4";
+            return std::nullopt;
+        }
+        CalcCase calcCase;
+        if (separator_) calcCase.separator = *separator_;
+        auto take = [&](Field field, std::string& into) {
+            if (fields_[field].text) into = *fields_[field].text;
+        };
+        take(H, calcCase.H);
+        take(h, calcCase.h);
+        take(R, calcCase.R);
+        take(f, calcCase.f);
+        take(P, calcCase.P);
+        take(fstar, calcCase.fStar);
+        take(L, calcCase.L);
+        calcCase.m = fields_[m].text;
+        calcCase.betaStar = fields_[beta].text;
+        if (band_) calcCase.band = static_cast<int>(*band_);
+        return calcCase;
+    }
+
+    const Json& Id() const { return id_; }
+    bool IdIsStructured() const { return idStructured_; }
+
+private:
+    bool AtTop() const { return depth_ == 1; }
+
+    TextField* FieldFor(const std::string& key)
+    {
+        static constexpr std::string_view kKeys[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
+        for (int i = 0; i < kFieldCount; ++i)
+            if (key == kKeys[i]) return &fields_[i];
+        return nullptr;
+    }
+
+    // A value other than a string, at any depth.
+    bool Scalar(Json value)
+    {
+        if (depth_ == 0) return NotAnObject();
+        if (!AtTop()) return true;
+        if (TextField* field = FieldFor(key_)) {
+            field->text.reset();
+            field->wrongType = true;
+        }
+        if (key_ == "band") bandWrongType_ = !value.is_number_integer();
+        if (key_ == "id") {
+            id_ = std::move(value);
+            idStructured_ = false;
+        }
+        return true;
+    }
+
+    bool Open(bool isObject)
+    {
+        if (depth_ == 0) {
+            if (!isObject) return NotAnObject();
+        } else if (AtTop()) {
+            // An object or array as the value of a top-level key.
+            if (TextField* field = FieldFor(key_)) {
+                field->text.reset();
+                field->wrongType = true;
+            }
+            if (key_ == "band") bandWrongType_ = true;
+            if (key_ == "id") idStructured_ = true;
+        }
+        if (++depth_ > kMaxNesting) {
+            error_ = "a case may nest at most 64 levels deep";
+            return false;
+        }
+        return true;
+    }
+
+    bool Close()
+    {
+        --depth_;
+        return true;
+    }
+
+    bool NotAnObject()
+    {
+        error_ = "a case must be a JSON object";
+        return false;
+    }
+
+    std::size_t depth_ = 0;
+    std::string key_;
+    TextField fields_[kFieldCount];
+    std::optional<std::string> separator_;
+    std::optional<long long> band_;
+    bool bandWrongType_ = false;
+    Json id_ = nullptr;
+    bool idStructured_ = false;
+    std::string error_;
+};
+
+// Appends text as a JSON string. The texts written here come from a parsed
+// line or from the calculation, so they are valid UTF-8 already.
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plainStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plainStart, i - plainStart);  // the run of plain characters before it
+        plainStart = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    out.append(text, plainStart, std::string_view::npos);
+    out += '"';
 }
 
-Json ErrorLine(const std::string& message)
+void AppendErrorLine(std::string& out, const std::string& message)
 {
-    Json line;
-    line["id"] = nullptr;
-    line["messages"] = Json::array();
-    line["results"] = nullptr;
-    line["error"] = {{"step", 0}, {"class", "input"}, {"message", message}};
-    return line;
+    // The parser's message may quote bytes of a broken line: replace what is not UTF-8.
+    out += R"({"id":null,"messages":[],"results":null,"error":{"step":0,"class":"input","message":)";
+    out += Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += "}}";
+}
+
+// The "id" of a line whose id is an object or an array, parsed as a document.
+Json StructuredId(std::string_view line)
+{
+    const Json document = Json::parse(line, nullptr, false);
+    const auto it = document.find("id");
+    return it != document.end() ? *it : Json(nullptr);
+}
+
+void AppendAnswer(std::string& out, std::string_view line)
+{
+    CaseReader reader;
+    Json::sax_parse(line, &reader);
+    std::string error;
+    const std::optional<CalcCase> calcCase = reader.Case(error);
+    if (!calcCase) {
+        AppendErrorLine(out, error);
+        return;
+    }
+    const CaseOutcome outcome = RunCase(*calcCase);
+
+    out += "{\"id\":";
+    out += (reader.IdIsStructured() ? StructuredId(line) : reader.Id())
+               .dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += ",\"messages\":[";
+    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendJsonString(out, outcome.messages[i]);
+    }
+    out += "],\"results\":";
+    if (outcome.results) {
+        out += '[';
+        for (std::size_t i = 0; i < outcome.results->size(); ++i) {
+            if (i > 0) out += ',';
+            AppendJsonString(out, (*outcome.results)[i]);
+        }
+        out += ']';
+    } else {
+        out += "null";
+    }
+    out += ",\"error\":";
+    if (outcome.failure) {
+        char step[16];
+        const auto end = std::to_chars(step, step + sizeof step, outcome.failure->step).ptr;
+        out += "{\"step\":";
+        out.append(step, end);
+        out += ",\"class\":";
+        AppendJsonString(out, outcome.failure->errorClass);
+        out += ",\"message\":";
+        AppendJsonString(out, outcome.failure->message);
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += '}';
 }
 
 bool IsBlank(std::string_view line)
@@ -61,49 +294,77 @@ bool IsBlank(std::string_view line)
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-}  // namespace
-
-Json OutcomeJson(const CaseOutcome& outcome)
+// Answers the complete lines at the start of pending and removes them.
+void AnswerCompleteLines(std::string& pending, std::string& out)
 {
-    Json json;
-    json["messages"] = outcome.messages;
-    json["results"] = outcome.results ? Json(*outcome.results) : Json(nullptr);
-    if (outcome.failure)
-        json["error"] = {{"step", outcome.failure->step},
-                         {"class", outcome.failure->errorClass},
-                         {"message", outcome.failure->message}};
-    else
-        json["error"] = nullptr;
-    return json;
+    std::size_t start = 0;
+    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line(pending.data() + start, end - start);
+        if (IsBlank(line)) continue;
+        AppendAnswer(out, line);
+        out += '\n';
+    }
+    pending.erase(0, start);
 }
+
+bool WriteAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string BatchAnswer(std::string_view line)
 {
-    Json answer;
-    try {
-        const Json object = Json::parse(line);
-        const CalcCase calcCase = CaseFromJson(object);
-        const auto id = object.find("id");
-        answer["id"] = id != object.end() ? *id : Json(nullptr);
-        answer.update(OutcomeJson(RunCase(calcCase)));
-    } catch (const Json::exception& error) {
-        answer = ErrorLine(std::string("not a JSON case: ") + error.what());
-    } catch (const InputError& error) {
-        answer = ErrorLine(error.what());
-    }
-    // Invalid UTF-8 in a text is written with replacement characters, not thrown.
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    AppendAnswer(out, line);
+    return out;
 }
 
 void RunBatch(std::istream& in, std::ostream& out)
 {
     std::string line;
+    std::string answers;
     while (std::getline(in, line)) {
         if (IsBlank(line)) continue;
-        out << BatchAnswer(line) << '\n';
-        if (in.rdbuf()->in_avail() <= 0) out.flush();
+        AppendAnswer(answers, line);
+        answers += '\n';
+        if (in.rdbuf()->in_avail() <= 0) {
+            out << answers << std::flush;
+            answers.clear();
+        }
     }
-    out.flush();
+    out << answers << std::flush;
+}
+
+void RunBatchOnDescriptors(int in, int out)
+{
+    std::string pending;
+    std::string answers;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(in, block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        pending.append(block, static_cast<std::size_t>(count));
+        AnswerCompleteLines(pending, answers);
+        if (!WriteAll(out, answers)) return;  // the reader has gone away
+        answers.clear();
+    }
+    // A last line without a newline is still a case.
+    if (!IsBlank(pending)) {
+        AppendAnswer(answers, pending);
+        answers += '\n';
+    }
+    WriteAll(out, answers);
 }
 
 }  // namespace vexno

@@ -2,11 +2,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "FixedHost.h"
 
 namespace vexno {
 
@@ -14,11 +11,13 @@ namespace vexno {
 // not a valid case gives an "input" error at step 0.
 std::string BatchAnswer(std::string_view line);
 
-// Reads cases until end of input; output is flushed whenever the input has
-// nothing more buffered, so answers keep pace with a slow writer.
+// Answers every line of the input; blank lines are skipped. Output is handed
+// on whenever the input has nothing more buffered, so answers keep pace with
+// a slow writer.
 void RunBatch(std::istream& in, std::ostream& out);
 
-// The outcome as {"messages", "results", "error"} (batch form).
-nlohmann::ordered_json OutcomeJson(const CaseOutcome& outcome);
+// The same on file descriptors, reading and writing in large blocks: each
+// block of input is answered with one write.
+void RunBatchOnDescriptors(int in, int out);
 
 }  // namespace vexno

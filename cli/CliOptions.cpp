@@ -1,12 +1,14 @@
 #include "CliOptions.h"
 
 #include <langinfo.h>
+#include <unistd.h>
 #include <locale.h>
 
 #include <array>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Batch.h"
 #include "FailureExplanation.h"
@@ -128,7 +130,14 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
 
     if (batch) {
-        RunBatch(in, out);
+        // The real standard streams are served in large blocks straight from
+        // the descriptors; other streams (tests) line by line.
+        if (&in == &std::cin && &out == &std::cout) {
+            out.flush();
+            RunBatchOnDescriptors(STDIN_FILENO, STDOUT_FILENO);
+        } else {
+            RunBatch(in, out);
+        }
         return 0;
     }
 

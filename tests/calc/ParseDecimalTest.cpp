@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseDecimal, EmbeddedNulIsPartOfTheText)
 {
     const std::string text("5\0", 2);
-    EXPECT_THROW(ParseDecimal(text, ","), EConvertError);
+    try {
+        ParseDecimal(text, ",");
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), std::string("'5\0' is not a valid floating point value", 40));
+    }
 }
 
 TEST(ParseDecimal, DefaultTextsOfTheWindowAreRejectedWithAPoint)
@@ -130,7 +135,10 @@ TEST(ParseDecimal, NeitherSuffersFromNorLeavesRaisedFlags)
 {
     testing::RaiseStaleFpuFlags();
     EXPECT_EQ(ParseDecimal("0.63", "."), 0x1.428f5c28f5c28f5cp-1L);
-    for (const char* text : {"1E4933", "1E-4999", "0.5", "9E4932"}) {
+    // The last text overflows while its digits accumulate and is then
+    // rejected for the letter after them.
+    const std::string overflowThenLetter = std::string(5000, '9') + "x";
+    for (const std::string text : {"1E4933", "1E-4999", "0.5", "9E4932", overflowThenLetter.c_str()}) {
         try {
             ParseDecimal(text, ".");
         } catch (const EConvertError&) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Batch.h"
 
 namespace vexno {
@@ -91,6 +93,58 @@ TEST(Batch, GoesOnAfterABadLineAndSkipsBlankOnes)
     EXPECT_EQ(answers[0]["id"], 1);
     EXPECT_EQ(answers[1]["error"]["class"], "input");
     EXPECT_EQ(answers[2]["id"], 2);
+}
+
+}  // namespace
+}  // namespace vexno
+
+namespace vexno {
+namespace {
+
+TEST(Batch, RefusesDeepNestingInsteadOfExhaustingTheStack)
+{
+    const std::string deep = R"({"id":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const Json answer = Json::parse(BatchAnswer(deep));
+    EXPECT_EQ(answer["error"]["class"], "input");
+    EXPECT_TRUE(answer["id"].is_null());
+
+    // Nesting a case could plausibly use still works.
+    const Json nested = Json::parse(BatchAnswer(R"({"id":{"run":[1,[2,{"x":3}]]}})"));
+    EXPECT_EQ(nested["id"]["run"][1][1]["x"], 3);
+}
+
+TEST(Batch, AnErrorMessageKeepsTheWholeTextOfTheInput)
+{
+    // A NUL inside the m text must not cut the message short.
+    const Json answer = Json::parse(BatchAnswer(R"({"m":"1\u0000x","sep":"."})"));
+    EXPECT_EQ(answer["error"]["message"].get<std::string>(),
+              std::string("'1\0x' is not a valid floating point value", 41));
+}
+
+}  // namespace
+}  // namespace vexno
+
+namespace vexno {
+namespace {
+
+TEST(Batch, EscapesQuotesBackslashesAndControlCharactersInTexts)
+{
+    // A quote as the separator shows up inside the result texts.
+    const nlohmann::json quoted = nlohmann::json::parse(BatchAnswer(R"({"sep":"\"","m":"0\"63","beta":"0\"1"})"));
+    EXPECT_EQ(quoted["results"][1], "0\"333333333333485");
+
+    const nlohmann::json slashed = nlohmann::json::parse(BatchAnswer(R"({"sep":"\\","m":"a\\b\n\u0001"})"));
+    EXPECT_EQ(slashed["error"]["message"], "'a\\b\n\x01' is not a valid floating point value");
+}
+
+TEST(Batch, EchoesAnIdOfAnyKind)
+{
+    for (const char* id : {"null", "true", "-12", "18446744073709551615", "1.5", "\"x\"", "[1,{\"a\":[]}]", "{}"}) {
+        const std::string line = std::string(R"({"id":)") + id + "}";
+        EXPECT_EQ(nlohmann::json::parse(BatchAnswer(line))["id"], nlohmann::json::parse(id)) << id;
+    }
+    // The last of repeated keys counts, as in any JSON reader.
+    EXPECT_EQ(nlohmann::json::parse(BatchAnswer(R"({"id":[1],"id":2})"))["id"], 2);
 }
 
 }  // namespace
