@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the normal build with its Debian package, the
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 
 export QT_QPA_PLATFORM=offscreen
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=$(nproc)
 
 run_suite() {
@@ -17,5 +19,16 @@ run_suite() {
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_BENCH=ON
+
+# The Debian package: built from the tested binaries, unpacked into a
+# throwaway root and started; on CI also installed with apt-get and removed.
+rm -f build/test/*.deb
+(cd build/test && cpack -G DEB >/dev/null)
+install_check=()
+[[ ${CI:-} == true ]] && install_check=(--install)
+packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
+
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXNO_SANITIZE=ON
+
+fuzz/run.sh 20
