@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Accessibility.h"
 #include "ChannelTableData.h"
 
 namespace {
@@ -89,6 +90,22 @@ QList<HeadingCell> HeadingCells()
         {VideoColumn, VideoColumn, kCarrierRule, kHeadingRule, {plain("Video MHz")}},
         {AudioColumn, AudioColumn, kCarrierRule, kHeadingRule, {plain("Audio MHz")}},
     };
+}
+
+// A heading cell's lines as one line of plain text: a subscript set off by
+// a space ("λ mid of"), a word broken with a hyphen joined again.
+QString PlainHeading(const HeadingCell& cell)
+{
+    QString text;
+    for (const HeadingLine& line : cell.lines) {
+        if (text.endsWith(u'-'))
+            text.chop(1);
+        else if (!text.isEmpty())
+            text += u' ';
+        for (const Run& run : line)
+            text += (run.subscript ? QStringLiteral(" ") : QString()) + run.text;
+    }
+    return text;
 }
 
 QFont RunFont(const Run& run)
@@ -185,11 +202,28 @@ TChannelTable::TChannelTable(QWidget* parent) : QWidget(parent)
     setFixedSize(kWidth, kHeight);
     // Every exposed pixel is painted, white first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleInterfaces();
 }
 
 QList<int> TChannelTable::ColumnRules()
 {
     return QList<int>(kColumnRules.begin(), kColumnRules.end());
+}
+
+QStringList TChannelTable::ColumnHeadings()
+{
+    // A heading that spans several columns comes first, then the column's own.
+    QStringList headings;
+    for (int column = 0; column < ChannelColumnCount; ++column) {
+        QString heading;
+        for (const HeadingCell& cell : HeadingCells()) {
+            if (column < cell.first || column > cell.last)
+                continue;
+            heading += (heading.isEmpty() ? QString() : QStringLiteral(", ")) + PlainHeading(cell);
+        }
+        headings << heading;
+    }
+    return headings;
 }
 
 QList<int> TChannelTable::RowRules()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class TChannelTable : public QWidget {
@@ -16,6 +17,9 @@ public:
 
     // Pixel columns of the vertical rules, left frame to right frame.
     static QList<int> ColumnRules();
+    // The seven column headings as plain text, a heading spanning two
+    // columns repeated in front of each ("Carrier frequency, Video MHz").
+    static QStringList ColumnHeadings();
     // Pixel rows of the horizontal rules: the top frame, the rule below the
     // heading, then the rule below each table row (the last is the bottom frame).
     static QList<int> RowRules();

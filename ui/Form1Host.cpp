@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ResultText.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "WarningBox.h"
@@ -43,7 +44,7 @@ void TForm1Host::ShowMessage(std::string_view text, std::string_view caption, ve
 
 void TForm1Host::WriteResult(vexno::CalcResult result, std::string_view text)
 {
-    form_.resultControl(result)->setText(FromUtf8(text));
+    form_.resultControl(result)->setResult(FromUtf8(text));
 }
 
 void TForm1Host::Fail(const vexno::CalcFailure& failure)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Accessibility.h"
 #include "MChartCurves.h"
 
 namespace {
@@ -148,6 +149,7 @@ TMChart::TMChart(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleInterfaces();
 }
 
 QPointF TMChart::ToPixel(qreal r, qreal m)

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "Accessibility.h"
 #include "WindowFont.h"
 
 namespace {
@@ -18,6 +19,7 @@ TOvalButton::TOvalButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // The corners outside the oval show the parent through.
     setAttribute(Qt::WA_NoSystemBackground);
+    InstallAccessibleInterfaces();
 }
 
 QString TOvalButton::text() const
@@ -30,7 +32,6 @@ void TOvalButton::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    setAccessibleName(text);
     update();
 }
 
@@ -64,6 +65,12 @@ bool TOvalButton::insideOval(const QPointF& point) const
 QSize TOvalButton::sizeHint() const
 {
     return ScaledSize(100, 50);
+}
+
+void TOvalButton::click()
+{
+    if (isEnabled())
+        emit clicked();
 }
 
 void TOvalButton::setDown(bool down)

@@ -25,6 +25,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Clicks the button as a mouse click would (used by assistive technology).
+    void click();
+
 signals:
     void clicked();
 

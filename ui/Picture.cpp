@@ -3,10 +3,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "Accessibility.h"
+
 TPicture::TPicture(const QString& svgResource, QSize size, QWidget* parent)
     : QWidget(parent), resource_(svgResource)
 {
     setFixedSize(size);
+    InstallAccessibleInterfaces();
 }
 
 void TPicture::paintEvent(QPaintEvent*)

@@ -24,10 +24,11 @@ constexpr int kTextGap = 2;
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
 
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name)
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name, const QString& accessibleName)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
@@ -40,8 +41,8 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name)
 
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(this, Qt::UpArrow, "UpButton")),
-      down_(MakeArrow(this, Qt::DownArrow, "DownButton"))
+      up_(MakeArrow(this, Qt::UpArrow, "UpButton", QStringLiteral("step up"))),
+      down_(MakeArrow(this, Qt::DownArrow, "DownButton", QStringLiteral("step down")))
 {
     // A held arrow "clicks" on every repeat and once more on release over it.
     connect(up_, &QToolButton::clicked, this, &TSpinButton::upClick);

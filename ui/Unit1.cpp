@@ -19,6 +19,8 @@
 #include "Forms.h"
 #include "NumberText.h"
 #include "OvalButton.h"
+#include "Quantities.h"
+#include "ResultText.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -51,44 +53,30 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return label;
 }
 
-// The symbol beside an input ("H", "h", "r"): a static text sized to its text.
-QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& text, int x, int y)
-{
-    auto* label = MakeLabel(parent, name, text, x, y);
-    label->setAccessibleName(QStringLiteral("symbol ") + text);
-    return label;
-}
-
 // A result display: sunken static text of fixed size.
-QLabel* MakeResult(QWidget* parent, const char* name, const QString& accessibleName, Qt::Alignment alignment, int x,
-                   int y, int w, int h)
+TResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignment, int x, int y, int w, int h)
 {
-    auto* label = Named(new QLabel(QStringLiteral("0"), parent), name);
+    auto* label = Named(new TResultText(QStringLiteral("0"), parent), name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setAccessibleName(accessibleName);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     PlaceScaled(label, x, y, w, h);
     return label;
 }
 
-TSpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& accessibleName, int value, int x, int y, int w,
-                    int h)
+TSpinEdit* MakeSpin(QWidget* parent, const char* name, int value, int x, int y, int w, int h)
 {
     auto* spin = Named(new TSpinEdit(parent), name);
     spin->setValue(value);
-    spin->setAccessibleName(accessibleName);
     spin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceScaled(spin, x, y, w, h);
     return spin;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, const QString& text, int x,
-                    int y, int w, int h)
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
     auto* edit = Named(new QLineEdit(text, parent), name);
-    edit->setAccessibleName(accessibleName);
     // Text at the top, as in every edit box of the layout: Edit1's lowest
     // pixels lie under SpinEdit7.
     edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,6 +112,7 @@ QRadioButton* MakeBand(QWidget* parent, const char* name, const QString& text, i
 {
     auto* button = Named(new QRadioButton(text, parent), name);
     button->setAccessibleName(QStringLiteral("band ") + text);
+    button->setAccessibleDescription(BandDescription());
     PlaceScaled(button, x, y, w, h);
     return button;
 }
@@ -158,9 +147,10 @@ void UseColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
     widget->setPalette(palette);
 }
 
-QLabel* MakeStripLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+template <typename Label = QLabel>
+Label* MakeStripLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
-    auto* label = Named(new QLabel(text, parent), name);
+    auto* label = Named(new Label(text, parent), name);
     label->setFont(WindowFontOfPointSize(18));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setAutoFillBackground(true);
@@ -193,6 +183,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildFeeder();
     buildResultArea();
     setTabOrder();
+    describeForAssistiveTechnology();
 
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm1::OvalButton1Click);
     connect(Calculate1, &QAction::triggered, this, &TForm1::OvalButton1Click);
@@ -229,12 +220,13 @@ void TForm1::buildAntennaHeights()
     Bevel1 = MakeLine(GroupBox1, "Bevel1", 8, 64, 81, 9);
     Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("km"), 72, 72);
 
-    SpinEdit1 = MakeSpin(Panel, "SpinEdit1", QStringLiteral("H"), 450, 24, 24, 49, 22);
-    StaticText1 = MakeSymbol(Panel, "StaticText1", QStringLiteral("H"), 8, 24);
-    StaticText2 = MakeSymbol(Panel, "StaticText2", QStringLiteral("h"), 8, 48);
-    SpinEdit2 = MakeSpin(Panel, "SpinEdit2", QStringLiteral("h"), 10, 24, 48, 49, 22);
-    StaticText3 = MakeResult(Panel, "StaticText3", QStringLiteral("r"), AlignRight, 24, 80, 44, 17);
-    StaticText4 = MakeSymbol(Panel, "StaticText4", QStringLiteral("r"), 8, 80);
+    // The symbols "H", "h" and "r" are static texts sized to their text.
+    SpinEdit1 = MakeSpin(Panel, "SpinEdit1", 450, 24, 24, 49, 22);
+    StaticText1 = MakeLabel(Panel, "StaticText1", QStringLiteral("H"), 8, 24);
+    StaticText2 = MakeLabel(Panel, "StaticText2", QStringLiteral("h"), 8, 48);
+    SpinEdit2 = MakeSpin(Panel, "SpinEdit2", 10, 24, 48, 49, 22);
+    StaticText3 = MakeResult(Panel, "StaticText3", AlignRight, 24, 80, 44, 17);
+    StaticText4 = MakeLabel(Panel, "StaticText4", QStringLiteral("r"), 8, 80);
 }
 
 void TForm1::buildFirstMaximum()
@@ -250,9 +242,9 @@ void TForm1::buildFirstMaximum()
     Label9 = MakeLabel(GroupBox2, "Label9", QStringLiteral("m"), 80, 72);
     OvalButton2 =
         MakeOval(GroupBox2, "OvalButton2", QStringLiteral("f?"), TOvalButton::GlyphLayout::Left, 112, 16, 25, 25);
-    SpinEdit3 = MakeSpin(GroupBox2, "SpinEdit3", QStringLiteral("R"), 1, 24, 40, 49, 22);
-    StaticText5 = MakeResult(GroupBox2, "StaticText5", QStringLiteral("hm1"), AlignLeft, 32, 72, 41, 17);
-    freq = MakeSpin(GroupBox2, "freq", QStringLiteral("f"), 500, 24, 16, 49, 22);
+    SpinEdit3 = MakeSpin(GroupBox2, "SpinEdit3", 1, 24, 40, 49, 22);
+    StaticText5 = MakeResult(GroupBox2, "StaticText5", AlignLeft, 32, 72, 41, 17);
+    freq = MakeSpin(GroupBox2, "freq", 500, 24, 16, 49, 22);
 }
 
 void TForm1::buildFieldIntensity()
@@ -269,12 +261,12 @@ void TForm1::buildFieldIntensity()
         MakeOval(GroupBox3, "OvalButton4", QStringLiteral("m?"), TOvalButton::GlyphLayout::Bottom, 80, 40, 25, 25);
     Label12 = MakeLabel(GroupBox3, "Label12", QStringLiteral("\\/(h/H)"), 120, 8);
     Label14 = MakeLabel(GroupBox3, "Label14", QStringLiteral("R/r"), 120, 48);
-    SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", QStringLiteral("P"), 5000, 24, 16, 49, 22);
+    SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", 5000, 24, 16, 49, 22);
     SpinEdit4->setMaxLength(7);
-    StaticText6 = MakeResult(GroupBox3, "StaticText6", QStringLiteral("Ea"), AlignLeft, 24, 72, 49, 17);
-    Edit2 = MakeEdit(GroupBox3, "Edit2", QStringLiteral("m"), QStringLiteral("0,63"), 24, 40, 49, 21);
-    StaticText7 = MakeResult(GroupBox3, "StaticText7", QStringLiteral("\\/(h/H)"), AlignLeft, 120, 24, 49, 17);
-    StaticText8 = MakeResult(GroupBox3, "StaticText8", QStringLiteral("R/r"), AlignLeft, 120, 64, 49, 17);
+    StaticText6 = MakeResult(GroupBox3, "StaticText6", AlignLeft, 24, 72, 49, 17);
+    Edit2 = MakeEdit(GroupBox3, "Edit2", QStringLiteral("0,63"), 24, 40, 49, 21);
+    StaticText7 = MakeResult(GroupBox3, "StaticText7", AlignLeft, 120, 24, 49, 17);
+    StaticText8 = MakeResult(GroupBox3, "StaticText8", AlignLeft, 120, 64, 49, 17);
 }
 
 void TForm1::buildBand()
@@ -308,10 +300,10 @@ void TForm1::buildFeeder()
     Label21 = MakeLabel(GroupBox4, "Label21", QStringLiteral("L"), 8, 56);
     Label22 = MakeLabel(GroupBox4, "Label22", QStringLiteral("db/m"), 88, 16);
     Label24 = MakeLabel(GroupBox4, "Label24", QStringLiteral("m"), 88, 64);
-    Edit1 = MakeEdit(GroupBox4, "Edit1", QStringLiteral("beta*"), QStringLiteral("0,1"), 40, 16, 41, 21);
+    Edit1 = MakeEdit(GroupBox4, "Edit1", QStringLiteral("0,1"), 40, 16, 41, 21);
     // Created after Edit1, so it lies over Edit1's lowest pixels.
-    SpinEdit7 = MakeSpin(GroupBox4, "SpinEdit7", QStringLiteral("f*"), 100, 24, 32, 57, 22);
-    SpinEdit8 = MakeSpin(GroupBox4, "SpinEdit8", QStringLiteral("L"), 15, 24, 56, 57, 22);
+    SpinEdit7 = MakeSpin(GroupBox4, "SpinEdit7", 100, 24, 32, 57, 22);
+    SpinEdit8 = MakeSpin(GroupBox4, "SpinEdit8", 15, 24, 56, 57, 22);
 }
 
 void TForm1::buildResultArea()
@@ -323,8 +315,7 @@ void TForm1::buildResultArea()
 
     Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
     PlaceScaled(Bevel3, 304, 168, 105, 33);
-    Label25 = MakeStripLabel(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
-    Label25->setAccessibleName(QStringLiteral("gain"));
+    Label25 = MakeStripLabel<TResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
     Label23 = MakeStripLabel(Panel, "Label23", QStringLiteral("db"), 376, 169, 32, 31);
 
     OvalButton1 = MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304,
@@ -346,6 +337,33 @@ void TForm1::setTabOrder()
                                    Edit1,     SpinEdit7,    SpinEdit8,    Memo1,        Memo2};
     for (qsizetype i = 1; i < cycle.size(); ++i)
         QWidget::setTabOrder(cycle[i - 1], cycle[i]);
+}
+
+void TForm1::describeForAssistiveTechnology()
+{
+    // Names and descriptions from the window's own symbols and units and
+    // the help text's meanings.
+    for (const QuantityText& quantity : Quantities()) {
+        QWidget* control = Panel->findChild<QWidget*>(QLatin1String(quantity.control));
+        control->setAccessibleName(AccessibleName(quantity));
+        control->setAccessibleDescription(AccessibleDescription(quantity));
+    }
+    // Each symbol labels the box or result beside it (no mnemonic letters:
+    // the captions stay as they are).
+    const std::pair<QLabel*, QWidget*> symbols[] = {
+        {StaticText1, SpinEdit1}, {StaticText2, SpinEdit2}, {StaticText4, StaticText3}, {Label4, freq},
+        {Label5, SpinEdit3},      {Label6, StaticText5},    {Label10, SpinEdit4},     {Label11, Edit2},
+        {Label12, StaticText7},   {Label14, StaticText8},   {Label16, StaticText6},   {Label18, Edit1},
+        {Label20, SpinEdit7},     {Label21, SpinEdit8},
+    };
+    for (const auto& [label, control] : symbols)
+        label->setBuddy(control);
+
+    OvalButton1->setAccessibleDescription(
+        QStringLiteral("Calculates the results from the inputs; Application > Calculate does the same."));
+    OvalButton2->setAccessibleDescription(
+        QStringLiteral("Shows the TV channel table, where you look up the middle frequency f of a channel."));
+    OvalButton4->setAccessibleDescription(QStringLiteral("Shows the chart from which you read m."));
 }
 
 QWidget* TForm1::inputControl(vexno::CalcInput input) const
@@ -370,7 +388,7 @@ QWidget* TForm1::inputControl(vexno::CalcInput input) const
     return nullptr;
 }
 
-QLabel* TForm1::resultControl(vexno::CalcResult result) const
+TResultText* TForm1::resultControl(vexno::CalcResult result) const
 {
     using vexno::CalcResult;
     switch (result) {

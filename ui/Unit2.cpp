@@ -52,6 +52,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
     PlaceScaled(Panel2, 8, 8, 134, 134);
     Image1 = new TPicture(AssetPaths::AboutPicture(), ScaledSize(128, 128), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Vexno antenna picture"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("A television antenna lying across golden lettering of the maker's name."));
     Image1->move(Scaled(3), Scaled(3));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

@@ -25,11 +25,17 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     // The picture keeps its own size; the scroll bars show as it needs them.
     Image1 = new TChannelTable;
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("TV channel table"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("One row per channel with its band, number, wavelength and frequency in the middle of the "
+                       "channel, band width and carrier frequencies; rows across the whole table name the "
+                       "wave ranges and cable bands."));
     ScrollBox1->setWidget(Image1);
 
     OvalButton1 = new TOvalButton(this);
     OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
     OvalButton1->setText(QStringLiteral("Close"));
+    OvalButton1->setAccessibleDescription(QStringLiteral("Closes the channel table."));
     PlaceScaled(OvalButton1, 232, 360, 76, 34);
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm3::OvalButton1Click);
 }

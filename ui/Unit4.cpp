@@ -14,6 +14,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     PlaceScaled(Memo1, 0, 0, 385, 351);
     Memo1->setPlainText(HelpLines().join(u'\n'));
+    Memo1->setAccessibleName(QStringLiteral("help text"));
     // Read-only, yet with a caret that the arrow and paging keys move.
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

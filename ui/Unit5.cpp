@@ -19,11 +19,13 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     // The chart keeps its own size inside the bevel.
     Image1 = new TMChart(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("m chart"));
     Image1->move(1, 1);
 
     OvalButton1 = new TOvalButton(this);
     OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
     OvalButton1->setText(QStringLiteral("Close"));
+    OvalButton1->setAccessibleDescription(QStringLiteral("Closes the chart."));
     PlaceScaled(OvalButton1, 80, 272, 100, 50);
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm5::OvalButton1Click);
 }
