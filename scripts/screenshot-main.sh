@@ -2,10 +2,20 @@
 # Starts vexno-antenna on a virtual X display and saves PNG screenshots of its
 # main window at scale factor 1 and 2.
 #
-#   scripts/screenshot-main.sh [path/to/vexno-antenna] [output folder]
+#   scripts/screenshot-main.sh [--dark] [path/to/vexno-antenna] [output folder]
+#
+# --dark shows the main window with a dark desktop theme instead. The program
+# itself takes no options, so that is done by the test helper show-windows
+# from the same build (tests/ui/show-windows), after one calculation.
 #
 # Needs xvfb-run (xvfb), xwininfo (x11-utils) and import (imagemagick).
 set -euo pipefail
+
+dark=0
+if [ "${1:-}" = --dark ]; then
+    dark=1
+    shift
+fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${1:-$root/build/ui/vexno-antenna}
@@ -36,5 +46,22 @@ shoot() {
     echo "$out"
 }
 
-shoot 1 "$outdir/main-1x.png"
-shoot 2 "$outdir/main-2x.png"
+shoot_dark() {
+    local scale=$1 out=$2 helper tmp
+    helper=$(dirname "$binary")/../tests/ui/show-windows
+    [ -x "$helper" ] || { echo "no $helper; build the tests first" >&2; exit 1; }
+    tmp=$(mktemp -d)
+    DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$helper" --dark --main "$tmp" >/dev/null
+    mv "$tmp/form1-main.png" "$out"
+    rmdir "$tmp"
+    echo "$out"
+}
+
+if [ "$dark" = 1 ]; then
+    shoot_dark 1 "$outdir/main-dark-1x.png"
+    shoot_dark 2 "$outdir/main-dark-2x.png"
+else
+    shoot 1 "$outdir/main-1x.png"
+    shoot 2 "$outdir/main-2x.png"
+fi

@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 
 #include "Forms.h"
 #include "NumberText.h"
@@ -83,12 +86,23 @@ QIcon ApplicationIcon()
     // Drawn here at the sizes window managers ask for most, rather than
     // handed over as a scalable icon: that would load the SVG icon plugin and
     // send the window system large renderings, which costs more start-up
-    // time than everything else in the program.
+    // time than everything else in the program. On a screen that scales
+    // its pixels the same sizes come once more at its pixel ratio, so
+    // title bars and task bars get a sharp icon there too.
     QIcon icon;
     QSvgRenderer renderer(QStringLiteral(":/icon/vexno-antenna.svg"));
     if (!renderer.isValid())
         return icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ratio = screen ? std::max(1, int(std::ceil(screen->devicePixelRatio()))) : 1;
+    QList<int> sides = {16, 24, 32, 48, 64};
+    if (ratio > 1) {
+        for (const int side : {16, 24, 32, 48, 64}) {
+            if (!sides.contains(side * ratio))
+                sides.append(side * ratio);
+        }
+    }
+    for (const int side : std::as_const(sides)) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -120,21 +134,27 @@ void ShowMainWindowCentred(TForm1* form)
     form->activateWindow();
 }
 
-// For start-up measurements: with VEXNO_QUIT_AFTER_FIRST_PAINT set, the
-// program ends (code 0) as soon as the main window has been painted once.
-class QuitAfterFirstPaint : public QObject {
+// Runs an action once, from the event loop, after the widget it watches
+// has been painted for the first time.
+class AfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget* widget, std::function<void()> action) : action_(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QuitRequest();
+            QTimer::singleShot(0, this, action_);
         }
         return false;
     }
+
+private:
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -164,9 +184,11 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
         return 1;
     }
 
-    QuitAfterFirstPaint quitAfterFirstPaint;
+    // For start-up measurements: with VEXNO_QUIT_AFTER_FIRST_PAINT set, the
+    // program ends (code 0) as soon as the main window has been painted once.
+    std::optional<AfterFirstPaint> quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("VEXNO_QUIT_AFTER_FIRST_PAINT"))
-        Form1->installEventFilter(&quitAfterFirstPaint);
+        quitAfterFirstPaint.emplace(Form1, QuitRequest);
 
     ShowMainWindowCentred(Form1);
     const int exitCode = app.exec();

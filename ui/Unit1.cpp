@@ -22,6 +22,7 @@
 #include "Quantities.h"
 #include "ResultText.h"
 #include "SpinEdit.h"
+#include "ThemeColours.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -324,8 +325,8 @@ void TForm1::buildResultArea()
     Memo2 = MakeMemo(Panel, "Memo2",
                      {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
                      8, 208, 185, 33);
-    // The window's own face behind the text, following the desktop theme.
-    Memo2->viewport()->setBackgroundRole(QPalette::Window);
+    // The window's own face and text colour, following the desktop theme.
+    UseWindowFaceColours(Memo2);
 }
 
 void TForm1::setTabOrder()

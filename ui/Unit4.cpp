@@ -4,6 +4,7 @@
 
 #include "HelpText.h"
 #include "ReferenceWindowFrame.h"
+#include "ThemeColours.h"
 #include "WindowFont.h"
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
@@ -22,8 +23,9 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The dialog face colour rather than the white of an edit box.
-    Memo1->viewport()->setBackgroundRole(QPalette::Window);
+    // The dialog face colour rather than the white of an edit box, and the
+    // window's text colour on it.
+    UseWindowFaceColours(Memo1);
     // The only control, so the focus is in the text whenever the window is active.
     Memo1->setFocus();
 }

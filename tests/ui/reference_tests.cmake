@@ -19,7 +19,3 @@ vexno_add_reference_test(ChannelTableTest)
 vexno_add_reference_test(MChartTest)
 vexno_add_reference_test(ReferenceWindowsTest)
 
-# Shows the four windows and saves what the screen shows of them; used by
-# scripts/screenshot-reference.sh.
-add_executable(show-reference-windows ${VEXNO_REFERENCE_TEST_DIR}/ShowReferenceWindows.cpp)
-target_link_libraries(show-reference-windows PRIVATE vexno_ui)

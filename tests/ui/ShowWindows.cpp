@@ -1,0 +1,159 @@
+// Shows the program's five windows one after another and saves what the
+// screen shows of each as PNG files in the directory given, plus the whole
+// channel table and the icon. For looking at them by eye.
+//
+//   show-windows [--dark] [--main | --reference] OUTPUT-DIRECTORY
+//
+// --dark draws everything with a dark desktop theme; --main takes only the
+// main window, --reference only the four secondary windows.
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+
+#include "Application.h"
+#include "AssetPaths.h"
+#include "ChannelTable.h"
+#include "Forms.h"
+#include "NumberText.h"
+#include "Themes.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "WindowFont.h"
+
+namespace {
+
+void Settle(int milliseconds = 400)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool SaveScreenOf(QWidget* window, const QDir& dir, const QString& name)
+{
+    Settle();
+    QScreen* screen = window->screen();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = screen->grabWindow(0, frame.x() - screen->geometry().x(), frame.y() - screen->geometry().y(),
+                                            frame.width(), frame.height());
+    const QString path = dir.filePath(name + ".png");
+    const bool saved = shot.save(path);
+    std::printf("%s %s (%dx%d)\n", saved ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
+    return saved;
+}
+
+bool ShootMainWindow(const QDir& dir)
+{
+    // With the comma the window's own texts read, so one calculation fills
+    // the six results.
+    vexno::SetDecimalSeparator(",");
+    Form1->OvalButton1Click();
+    Form1->move(40, 40);
+    Form1->show();
+    Form1->activateWindow();
+    return SaveScreenOf(Form1, dir, "form1-main");
+}
+
+bool ShootReferenceWindows(const QDir& dir)
+{
+    bool ok = true;
+    Form3->ShowModeless();
+    ok &= SaveScreenOf(Form3, dir, "form3-channel-table");
+    auto* scroll = Form3->findChild<QScrollArea*>("ScrollBox1");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ok &= SaveScreenOf(Form3, dir, "form3-channel-table-bottom");
+    Form3->close();
+
+    Form5->ShowModeless();
+    ok &= SaveScreenOf(Form5, dir, "form5-m-chart");
+    Form5->close();
+
+    Form4->ShowModeless();
+    ok &= SaveScreenOf(Form4, dir, "form4-help");
+    Form4->close();
+
+    QTimer::singleShot(0, AboutBox, [&] {
+        ok &= SaveScreenOf(AboutBox, dir, "about-box");
+        AboutBox->accept();
+    });
+    AboutBox->ShowModal();
+
+    // The whole table picture, at the screen's pixel ratio.
+    auto* picture = Form3->findChild<TChannelTable*>("Image1");
+    const QString tablePath = dir.filePath("channel-table-picture.png");
+    ok &= picture->grab().save(tablePath);
+    std::printf("saved %s\n", qPrintable(tablePath));
+
+    // The window icon as the program hands it over, at the largest size a
+    // title bar or task bar asks for, on a grey ground to show the
+    // transparency; and the drawing enlarged.
+    QImage icon(256, 256, QImage::Format_ARGB32);
+    icon.fill(QColor(200, 200, 200));
+    QPainter painter(&icon);
+    QSvgRenderer(AssetPaths::ApplicationIcon()).render(&painter);
+    painter.end();
+    ok &= icon.save(dir.filePath("icon-256.png"));
+    const qreal ratio = Form3->devicePixelRatioF();
+    QPixmap handed = ApplicationIcon().pixmap(QSize(64, 64), ratio);
+    QImage ground(handed.size(), QImage::Format_ARGB32);
+    ground.fill(QColor(200, 200, 200));
+    painter.begin(&ground);
+    painter.drawImage(0, 0, handed.toImage());
+    painter.end();
+    ok &= ground.save(dir.filePath("icon-64.png"));
+    std::printf("saved icons (window icon %dx%d pixels)\n", handed.width(), handed.height());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    bool dark = false, main = true, reference = true, usable = true;
+    const char* out = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--dark"))
+            dark = true;
+        else if (!std::strcmp(argv[i], "--main"))
+            reference = false;
+        else if (!std::strcmp(argv[i], "--reference"))
+            main = false;
+        else if (!out && argv[i][0] != '-')
+            out = argv[i];
+        else
+            usable = false;
+    }
+    if (!out || !usable || (!main && !reference)) {
+        std::fprintf(stderr, "usage: %s [--dark] [--main | --reference] OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(out));
+    if (dark)
+        UseTheme(DarkPalette());
+    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setFont(WindowFont());
+    CreateForms();
+
+    bool ok = true;
+    if (main)
+        ok &= ShootMainWindow(dir);
+    if (reference)
+        ok &= ShootReferenceWindows(dir);
+    DestroyForms();
+    return ok ? 0 : 1;
+}
