@@ -18,6 +18,7 @@
 
 #include "Forms.h"
 #include "NumberText.h"
+#include "RegionSettings.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -189,6 +190,12 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
     std::optional<AfterFirstPaint> quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("VEXNO_QUIT_AFTER_FIRST_PAINT"))
         quitAfterFirstPaint.emplace(Form1, QuitRequest);
+
+    // A change of the user's region on the session bus reads the separator
+    // again. The bus is first touched once the window is up, so start-up
+    // never waits for it.
+    RegionSettingsWatcher regionWatcher;
+    AfterFirstPaint watchRegion(Form1, [&regionWatcher] { regionWatcher.Watch(); });
 
     ShowMainWindowCentred(Form1);
     const int exitCode = app.exec();

@@ -1,0 +1,128 @@
+// The user's region changing while the program runs: the desktop portal's
+// SettingChanged signal on the session bus reads the decimal separator
+// again, from the new region; other settings and odd values change
+// nothing, and without a session bus nothing happens at all.
+//
+// Run with LC_ALL=de_DE.UTF-8, so that the user's own locale (what a
+// cleared or unreadable region falls back to) has a comma.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "NumberText.h"
+#include "RegionSettings.h"
+
+namespace {
+
+QString Separator()
+{
+    return QString::fromStdString(vexno::DecimalSeparator());
+}
+
+const QString kRegionGroup = QStringLiteral("org.gnome.system.locale");
+const QString kRegionKey = QStringLiteral("region");
+
+}  // namespace
+
+class RegionSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { vexno::SetDecimalSeparator("x"); }
+
+    void separatorComesFromTheNewRegion_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("German") << "de_DE.UTF-8" << ",";
+        QTest::newRow("American") << "en_US.UTF-8" << ".";
+        QTest::newRow("no codeset") << "fr_FR" << ",";
+        QTest::newRow("with modifier") << "nl_NL@euro" << ",";
+        QTest::newRow("one character, two bytes") << "ar_EG.UTF-8" << "٫";
+        QTest::newRow("C locale on purpose") << "C.UTF-8" << ".";
+        QTest::newRow("cleared: the user's locale") << "" << ",";
+        QTest::newRow("unreadable: the user's locale") << "not a region" << ",";
+    }
+    void separatorComesFromTheNewRegion()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, separator);
+        RegionSettingsWatcher watcher;
+        watcher.SettingChanged(kRegionGroup, kRegionKey, QDBusVariant(region));
+        QCOMPARE(Separator(), separator);
+    }
+
+    void otherSettingsAndValuesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("colour scheme") << "org.freedesktop.appearance" << "color-scheme" << QVariant(1u);
+        QTest::newRow("region key of another group") << "org.gnome.desktop.interface" << "region"
+                                                     << QVariant("de_DE.UTF-8");
+        QTest::newRow("region that is not text") << "org.gnome.system.locale" << "region" << QVariant(49);
+    }
+    void otherSettingsAndValuesChangeNothing()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        RegionSettingsWatcher watcher;
+        watcher.SettingChanged(group, key, QDBusVariant(value));
+        QCOMPARE(Separator(), QString("x"));
+    }
+
+    void withoutASessionBusNothingHappens_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("runtimeDirectory");
+        QTest::newRow("bus disabled") << QByteArray("disabled:") << QByteArray();
+        QTest::newRow("no address, no bus socket") << QByteArray() << QByteArray("/nonexistent");
+    }
+    void withoutASessionBusNothingHappens()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, runtimeDirectory);
+        const QByteArray oldAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        qputenv("XDG_RUNTIME_DIR", runtimeDirectory);
+        QTest::failOnWarning(QRegularExpression(".*"));
+
+        RegionSettingsWatcher watcher;
+        const bool watching = watcher.Watch();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", oldAddress);
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        QVERIFY(!watching);
+        QVERIFY(!watcher.IsWatching());
+        QCOMPARE(Separator(), QString("x"));
+    }
+
+    // Needs a session bus of its own: ctest runs it under dbus-run-session.
+    void signalOnTheBusChangesTheSeparator()
+    {
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (address.isEmpty() || address.startsWith("disabled:"))
+            QSKIP("no session bus");
+        RegionSettingsWatcher watcher;
+        QVERIFY(watcher.Watch());
+
+        const auto announce = [](const QString& group, const QString& key, const QString& value) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                             QStringLiteral("org.freedesktop.portal.Settings"),
+                                                             QStringLiteral("SettingChanged"));
+            signal << group << key << QVariant::fromValue(QDBusVariant(value));
+            return QDBusConnection::sessionBus().send(signal);
+        };
+        QVERIFY(announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent"), "de_DE.UTF-8"));
+        QVERIFY(announce(kRegionGroup, kRegionKey, QStringLiteral("de_DE.UTF-8")));
+        QTRY_COMPARE(Separator(), QString(","));
+        QVERIFY(announce(kRegionGroup, kRegionKey, QStringLiteral("en_GB.UTF-8")));
+        QTRY_COMPARE(Separator(), QString("."));
+    }
+};
+
+QTEST_GUILESS_MAIN(RegionSettingsTest)
+#include "RegionSettingsTest.moc"
