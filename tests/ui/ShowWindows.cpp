@@ -109,10 +109,12 @@ bool ShootReferenceWindows(const QDir& dir)
     ok &= icon.save(dir.filePath("icon-256.png"));
     const qreal ratio = Form3->devicePixelRatioF();
     QPixmap handed = ApplicationIcon().pixmap(QSize(64, 64), ratio);
-    QImage ground(handed.size(), QImage::Format_ARGB32);
+    QImage pixels = handed.toImage();
+    pixels.setDevicePixelRatio(1);  // every pixel of it, one to one
+    QImage ground(pixels.size(), QImage::Format_ARGB32);
     ground.fill(QColor(200, 200, 200));
     painter.begin(&ground);
-    painter.drawImage(0, 0, handed.toImage());
+    painter.drawImage(0, 0, pixels);
     painter.end();
     ok &= ground.save(dir.filePath("icon-64.png"));
     std::printf("saved icons (window icon %dx%d pixels)\n", handed.width(), handed.height());
