@@ -357,6 +357,6 @@ class Antenna:
         self.program.finish()
         report = self.program.sanitizer_report()
         if report:
-            raise Failure(f"sanitizer report after {how}:\n{report}")
+            raise Failure(f"sanitizer report or Qt warning after {how}:\n{report}")
         if code != 0:
             raise Failure(f"exit code {code} after {how}\n{self.program.output()[-4000:]}")

@@ -101,7 +101,7 @@ class Monkey:
         self.exit_asked_at = None
         self.exit_menus = []
         self.seen = collections.defaultdict(set)  # windows met, by category
-        self.menu = None  # (menu bar y, title positions, Application popup geometry)
+        self.menu = None  # (main window geometry, menu bar y, title positions, Application menu geometry)
 
     def note(self, text):
         line = f"{self.step:6d} {text}"

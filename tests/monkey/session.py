@@ -2,7 +2,7 @@
 """A scripted session with the real program, step by step as a user would:
 start, a calculation, each secondary window opened and closed, the About
 box, both warnings, the error box of a failed calculation, and Exit with
-the three secondary windows open.
+the three secondary windows and a warning open.
 
 Run against the AddressSanitizer build it is the leak check: the program
 must end with exit code 0 and without any sanitizer report (LeakSanitizer
@@ -104,13 +104,20 @@ def run(app):
     app.wait_for(lambda g: "error" not in g, "Enter did not close the error box")
     app.set_input("m", "0.63")
 
-    step("Application > Exit with the three secondary windows open")
+    step("Application > Exit with the three secondary windows and a warning open")
     app.press("f?")
     app.press("m?")
     app.choose("Help", 0)
-    app.wait_for(lambda g: all(c in g for c in ("table", "chart", "help")),
-                 "the three secondary windows did not open together")
-    code = app.exit_by_menu(keep_reference_windows=True)
+    app.set_input("R", "0")
+    app.press("Calculate!")
+    app.wait_for(lambda g: all(c in g for c in ("table", "chart", "help", "warning")),
+                 "the three secondary windows and the warning for R did not show together")
+    # The warning runs its own event loop inside the calculation: Exit
+    # arrives there and the calculation has to finish on the way out.
+    app.choose("Application", 1, ends_program=True)
+    code = app.program.wait(60)
+    if code is None:
+        raise Failure("the program did not end after Application > Exit\n" + app.program.stacks())
     app.ended_cleanly(code, "Application > Exit")
 
 

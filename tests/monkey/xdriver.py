@@ -14,6 +14,7 @@ before, so an answer also means that all earlier input has been handled.
 
 import os
 import select
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -37,6 +38,15 @@ SANITIZER_MARKERS = (
     "ERROR: LeakSanitizer",
     "runtime error:",
     "ERROR: UndefinedBehaviorSanitizer",
+)
+
+
+# Qt's warnings about misuse of its API by the program (painting outside a
+# paint event, broken connections, timers or layouts used wrongly): they fail a
+# run too, since each points at a fault of ours.
+QT_MISUSE_MARKERS = (
+    "QPainter::", "QWidget::", "QObject::", "QLayout", "QBasicTimer", "QSocketNotifier",
+    "QMetaObject::", "QCoreApplication::", "QApplication::", "QAction::",
 )
 
 
@@ -343,6 +353,8 @@ class Program:
         env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8", QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
         env.pop("XAUTHORITY", None)
+        self.runtime_dir = tempfile.mkdtemp(prefix="vexno-runtime-")
+        env["XDG_RUNTIME_DIR"] = self.runtime_dir
         env.pop("VEXNO_QUIT_AFTER_FIRST_PAINT", None)
         if sanitizer_options:
             env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=86"
@@ -372,13 +384,16 @@ class Program:
             return f.read().decode("utf-8", "replace")
 
     def sanitizer_report(self):
-        """The first sanitizer report in the output, or None."""
+        """The first sanitizer report or Qt misuse warning in the output, or None."""
         text = self.output()
         for marker in SANITIZER_MARKERS:
             at = text.find(marker)
             if at >= 0:
                 start = text.rfind("\n==", 0, at)
                 return text[max(0, start if start >= 0 else at - 200):][:6000]
+        misuse = [line for line in text.splitlines() if line.startswith(QT_MISUSE_MARKERS)]
+        if misuse:
+            return "Qt warns of misuse:\n" + "\n".join(misuse[:20])
         return None
 
     def threads(self):
@@ -416,10 +431,11 @@ class Program:
         if self.alive():
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
-        self.log.close()
+        self.finish()
 
     def finish(self):
         self.log.close()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 def default_suppressions():
