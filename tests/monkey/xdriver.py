@@ -7,9 +7,9 @@ so this module does the little a click-to-focus one would: it raises and
 focuses a window that is clicked, and asks a window to close by
 WM_DELETE_WINDOW, as a title-bar close box does.
 
-"Does the program still answer?" is asked with _NET_WM_PING: Qt answers it
-on its user-interface thread, after every input event that reached it
-before, so an answer also means that all earlier input has been handled.
+"Does the program still answer?" is asked with _NET_WM_PING, which Qt
+answers on its user-interface thread (Antenna.answers sends two in a row,
+which also tells that all earlier input has been handled).
 """
 
 import os
@@ -30,7 +30,6 @@ TABLE_TITLE = "TV Channels Table"
 CHART_TITLE = "Choose m:"
 HELP_TITLE = "Help"
 WARNING_TITLE = "Attention!"
-REFERENCE_TITLES = (TABLE_TITLE, CHART_TITLE, HELP_TITLE)
 
 # Sanitizer reports that fail a run when they appear in the program's output.
 SANITIZER_MARKERS = (
@@ -346,7 +345,7 @@ class XSession:
 class Program:
     """One run of the program under test, its output kept in a file."""
 
-    def __init__(self, path, display_name, log_path, sanitizer_options=True, suppressions=None):
+    def __init__(self, path, display_name, log_path, suppressions=None):
         self.path = path
         self.log_path = log_path
         env = dict(os.environ)
@@ -356,13 +355,10 @@ class Program:
         self.runtime_dir = tempfile.mkdtemp(prefix="vexno-runtime-")
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
         env.pop("VEXNO_QUIT_AFTER_FIRST_PAINT", None)
-        if sanitizer_options:
-            env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=86"
-            env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
-            lsan = "print_suppressions=0"
-            if suppressions:
-                lsan += f":suppressions={suppressions}"
-            env["LSAN_OPTIONS"] = lsan
+        # Used by a sanitizer build, ignored by any other.
+        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=86"
+        env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+        env["LSAN_OPTIONS"] = "print_suppressions=0" + (f":suppressions={suppressions}" if suppressions else "")
         self.log = open(log_path, "wb")
         self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL,
                                         stdout=self.log, stderr=subprocess.STDOUT)
