@@ -135,8 +135,8 @@ void ShowMainWindowCentred(TForm1* form)
     form->activateWindow();
 }
 
-// Runs an action once, from the event loop, after the widget it watches
-// has been painted for the first time.
+// Runs an action once, when the widget it watches is painted for the first
+// time (before the paint itself: the action should post its work).
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget* widget, std::function<void()> action) : action_(std::move(action))
@@ -149,7 +149,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, action_);
+            action_();
         }
         return false;
     }
@@ -195,7 +195,9 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
     // again. The bus is first touched once the window is up, so start-up
     // never waits for it.
     RegionSettingsWatcher regionWatcher;
-    AfterFirstPaint watchRegion(Form1, [&regionWatcher] { regionWatcher.Watch(); });
+    AfterFirstPaint watchRegion(Form1, [&regionWatcher] {
+        QTimer::singleShot(0, &regionWatcher, [&regionWatcher] { regionWatcher.Watch(); });
+    });
 
     ShowMainWindowCentred(Form1);
     const int exitCode = app.exec();
