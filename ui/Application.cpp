@@ -167,6 +167,8 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
     app.installEventFilter(&localeWatcher);
 
     app.setApplicationName(QStringLiteral("vexno-antenna"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexno.AntennaCalculator"));
     app.setFont(WindowFont());
     app.setWindowIcon(ApplicationIcon());
     // Only closing the main window ends the program (see TForm1::closeEvent).

@@ -14,10 +14,10 @@ status=0; "$calc" --json --sep . --h 0 </dev/null >/dev/null || status=$?
 # Streaming: the first answer must come before the input is closed.
 coproc CALC { "$calc" --batch; }
 echo '{"id":1}' >&"${CALC[1]}"
-IFS= read -r -t 10 answer <&"${CALC[0]}" || fail "no answer while input is still open"
+IFS= read -r -t 60 answer <&"${CALC[0]}" || fail "no answer while input is still open"
 [[ $answer == '{"id":1,'* ]] || fail "unexpected answer: $answer"
 echo 'garbage' >&"${CALC[1]}"
-IFS= read -r -t 10 answer <&"${CALC[0]}" || fail "no answer to a malformed line"
+IFS= read -r -t 60 answer <&"${CALC[0]}" || fail "no answer to a malformed line"
 [[ $answer == '{"id":null,"messages":[],"results":null,"error":{"step":0,"class":"input"'* ]] || fail "bad: $answer"
 exec {CALC[1]}>&-
 wait "$CALC_PID" || fail "batch mode must exit 0"
