@@ -1,9 +1,16 @@
 // The batch reader of vexno-calc: JSON lines in, one JSON line out per case.
 //
 // Input: the text the reader gets on its standard input, any bytes. Every
-// line that is not blank is answered by exactly one line.
+// line that is not blank is answered by exactly one line. The text goes
+// through both readers: the stream one, and the one on file descriptors that
+// vexno-calc uses, fed through a pipe in small pieces so that lines arrive
+// split across reads.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -110,6 +117,33 @@ void CheckAnswer(std::string_view line, const std::string& answerText)
     }
 }
 
+// What the descriptor reader answers when the input arrives in pieces of
+// 1 to 13 bytes.
+std::string AnswerThroughPipe(const std::string& input)
+{
+    int pipeEnds[2];
+    FUZZ_CHECK(::pipe(pipeEnds) == 0, "a pipe can be made", "");
+    const int output = ::memfd_create("answers", 0);
+    FUZZ_CHECK(output >= 0, "a memory file can be made", "");
+    std::thread writer([&input, end = pipeEnds[1]] {
+        std::size_t at = 0;
+        for (std::size_t piece = 1; at < input.size(); piece = piece % 13 + 1) {
+            const ssize_t written = ::write(end, input.data() + at, std::min(piece, input.size() - at));
+            if (written <= 0) break;
+            at += static_cast<std::size_t>(written);
+        }
+        ::close(end);
+    });
+    RunBatchOnDescriptors(pipeEnds[0], output);
+    writer.join();
+    ::close(pipeEnds[0]);
+
+    std::string answers(static_cast<std::size_t>(::lseek(output, 0, SEEK_END)), '\0');
+    ::pread(output, answers.data(), answers.size(), 0);
+    ::close(output);
+    return answers;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -139,5 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(BatchAnswer(cases[i]) == answers[i], "a line's answer does not depend on the lines before it",
                    "line " + Show(cases[i]));
     }
+    const std::string throughPipe = AnswerThroughPipe(input);
+    FUZZ_CHECK(throughPipe == output, "the descriptor reader answers as the stream reader, however the input is split",
+               "input " + Show(input) + "\nstream " + Show(output) + "\ndescriptors " + Show(throughPipe));
     return 0;
 }
