@@ -181,14 +181,22 @@ std::string FormatGeneral(long double value, std::string_view separator)
 
 GeneralText FormatGeneralText(long double value, std::string_view separator)
 {
+    // Every path returns this one object, so it is built in the caller's place.
     GeneralText text;
     const ExtendedParts parts = PartsOf(value);
-    if (parts.exponentField == 0) return text.Append("0");  // zeros and denormals
+    if (parts.exponentField == 0) {  // zeros and denormals
+        text.Append("0");
+        return text;
+    }
     if (parts.exponentField == 0x7FFF) {
         const bool infinity = parts.significand == (std::uint64_t{1} << 63);
-        return text.Append(infinity ? "INF" : "NAN");
+        text.Append(infinity ? "INF" : "NAN");
+        return text;
     }
-    if ((parts.significand >> 63) == 0) return text.Append("NAN");  // unnormal: the x87 unit rejects it
+    if ((parts.significand >> 63) == 0) {  // unnormal: the x87 unit rejects it
+        text.Append("NAN");
+        return text;
+    }
     // Only a one-character separator bounds the text's length.
     if (!IsOneCharacter(separator)) separator = ".";
 
