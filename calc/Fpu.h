@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -18,6 +19,27 @@ namespace vexno {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 80-bit format with a 64-bit significand");
+
+// The fields of an x87 80-bit value: 64-bit significand with explicit
+// integer bit, 15-bit exponent field biased by 16383, and sign.
+struct ExtendedParts {
+    std::uint64_t significand;
+    int exponentField;
+    bool negative;
+};
+
+inline ExtendedParts PartsOf(long double value)
+{
+    const auto* raw = reinterpret_cast<const unsigned char*>(&value);
+    ExtendedParts parts{};
+    std::memcpy(&parts.significand, raw, 8);
+    const int signAndExponent = raw[8] | (raw[9] << 8);
+    parts.exponentField = signAndExponent & 0x7FFF;
+    parts.negative = (signAndExponent & 0x8000) != 0;
+    return parts;
+}
+
+inline constexpr int kExtendedBias = 16383;
 
 namespace fpu {
 

@@ -46,25 +46,6 @@ bool IsOneCharacter(std::string_view text)
     return true;
 }
 
-// Bits of an Extended value, for the checks that arithmetic would trip on.
-struct ExtendedParts {
-    std::uint64_t significand;
-    int exponentField;
-    bool negative;
-};
-
-ExtendedParts PartsOf(long double value)
-{
-    unsigned char raw[10];
-    std::memcpy(raw, &value, 10);
-    ExtendedParts parts{};
-    std::memcpy(&parts.significand, raw, 8);
-    const int signAndExponent = raw[8] | (raw[9] << 8);
-    parts.exponentField = signAndExponent & 0x7FFF;
-    parts.negative = (signAndExponent & 0x8000) != 0;
-    return parts;
-}
-
 constexpr std::uint64_t kTenPow17 = 100000000000000000ULL;
 constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
 constexpr std::uint64_t kTenPow15 = 1000000000000000ULL;
@@ -202,7 +183,7 @@ GeneralText FormatGeneralText(long double value, std::string_view separator)
 
     const long double magnitude = parts.negative ? -value : value;
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
-    const int binaryExponent = parts.exponentField - 16383;
+    const int binaryExponent = parts.exponentField - kExtendedBias;
     const int k = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521));
     int decimalExponent = k + 2;
     std::uint64_t digits = ScaledDigits(magnitude, decimalExponent);

@@ -3,30 +3,13 @@
 #include <cstring>
 
 #include "Exceptions.h"
+#include "Fpu.h"
 
 namespace vexno {
 namespace {
 
-// The x87 80-bit layout: 64-bit significand with explicit integer bit, then
-// sign and 15-bit exponent biased by 16383.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-constexpr int kExtendedBias = 16383;
 constexpr int kReal48Bias = 129;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
-
-ExtendedBits BitsOf(const long double& value)
-{
-    ExtendedBits bits{};
-    const auto* raw = reinterpret_cast<const unsigned char*>(&value);
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.signAndExponent, raw + 8, 2);
-    return bits;
-}
-
 
 constexpr std::array<long double, 256> MakeLoadScales()
 {
@@ -52,12 +35,11 @@ Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_
     return Real48{{b0, b1, b2, b3, b4, b5}};
 }
 
-
 void StoreReal48(Real48& dest, long double value)
 {
-    const ExtendedBits bits = BitsOf(value);
-    const int exponentField = bits.signAndExponent & 0x7FFF;
-    const bool negative = (bits.signAndExponent & 0x8000) != 0;
+    const ExtendedParts bits = PartsOf(value);
+    const int exponentField = bits.exponentField;
+    const bool negative = bits.negative;
 
     // Zeros and denormals (exponent field 0) are below the format's range.
     if (exponentField == 0) {

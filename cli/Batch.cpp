@@ -34,6 +34,8 @@ struct TextField {
 class CaseReader final : public nlohmann::json_sax<Json> {
 public:
     enum Field { H, h, R, f, P, m, beta, fstar, L, kFieldCount };
+    // The key of each field, in the order above.
+    static constexpr std::string_view kKeys[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
 
     bool null() override { return Scalar(Json(nullptr)); }
     bool boolean(bool value) override { return Scalar(Json(value)); }
@@ -92,10 +94,9 @@ public:
             error = error_;
             return std::nullopt;
         }
-        static constexpr const char* kNames[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
         for (int i = 0; i < kFieldCount; ++i) {
             if (fields_[i].wrongType) {
-                error = std::string("\"") + kNames[i] + "\" must be a string";
+                error = "\"" + std::string(kKeys[i]) + "\" must be a string";
                 return std::nullopt;
             }
         }
@@ -129,7 +130,6 @@ private:
 
     TextField* FieldFor(const std::string& key)
     {
-        static constexpr std::string_view kKeys[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
         for (int i = 0; i < kFieldCount; ++i)
             if (key == kKeys[i]) return &fields_[i];
         return nullptr;
