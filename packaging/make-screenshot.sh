@@ -14,7 +14,7 @@ mkdir -p "$(dirname "$out")"
 
 # German number settings, so the window's initial texts 0,63 and 0,1 read.
 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" bash -c '
         set -euo pipefail
         LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$0" & pid=$!
         trap "kill $pid 2>/dev/null || true" EXIT

@@ -29,7 +29,7 @@ shoot() {
     # Runs inside the virtual display: start the program, wait for its main
     # window to be mapped and painted, grab it, stop the program.
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
+        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
             set -euo pipefail
             "$0" & pid=$!
             trap "kill $pid 2>/dev/null || true" EXIT
@@ -52,7 +52,7 @@ shoot_dark() {
     [ -x "$helper" ] || { echo "no $helper; build the tests first" >&2; exit 1; }
     tmp=$(mktemp -d)
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$helper" --dark --main "$tmp" >/dev/null
+        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$helper" --dark --main "$tmp" >/dev/null
     mv "$tmp/form1-main.png" "$out"
     rmdir "$tmp"
     echo "$out"

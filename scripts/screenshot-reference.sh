@@ -32,7 +32,7 @@ export QT_QPA_PLATFORM=xcb
 shoot() {
     scale=$1 screen=$2 dir=$3
     mkdir -p "$dir"
-    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 ${screen}x24" "$helper" $theme --reference "$dir"
+    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$helper" $theme --reference "$dir"
 }
 
 shoot 1 1280x1024 "$out/${prefix}scale-1"

@@ -1,34 +1,74 @@
 #!/usr/bin/env bash
-# Runs the real program on a virtual X display and checks that Application >
-# Exit and closing the main window (as a window manager asks) both end it
-# with exit code 0.   exit_codes.sh PROGRAM SEND-WINDOW-CLOSE
+# Runs the real program on a private virtual X display and checks that
+# Application > Exit and closing the main window (as a window manager asks)
+# both end it with exit code 0.   exit_codes.sh PROGRAM SEND-WINDOW-CLOSE
 set -euo pipefail
 program=$1 send_close=$2
 
 export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+exec </dev/null
 
-# The steps inside the virtual display. Passed with -c, not on standard
-# input, where any tool that reads its input would swallow the rest.
-inner=$(cat <<'INNER'
-set -euo pipefail
-program=$1 send_close=$2
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# What the X server said, for a failure that may lie on its side.
+server_report() {
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "Xvfb on $DISPLAY is still running; its log:" >&2
+    else
+        echo "Xvfb is no longer running; its log:" >&2
+    fi
+    sed 's/^/  /' "$work/xvfb.log" >&2 || true
+}
+
+# Our own server rather than xvfb-run: with -displayfd it takes a display
+# number nobody holds and writes it only once it accepts connections, so
+# there is no race with other servers started by tests running alongside.
+# -noreset: by default the server resets when its last client leaves, and
+# refuses connections meanwhile; the second program would start into that.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+number=
+for _ in $(seq 200); do
+    # read succeeds only on a whole line: the number is complete.
+    if read -r number <"$work/display" 2>/dev/null; then break; fi
+    number=
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if ! [[ $number =~ ^[0-9]+$ ]]; then
+    echo "FAIL: Xvfb did not start" >&2; server_report; exit 1
+fi
+export DISPLAY=":$number"
+# Answering, not only listening.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 failures=0
 
 main_window() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         id=$(xdotool search --onlyvisible --name '^Vexno Antenna Calculator$' 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
     echo "FAIL: the main window did not appear" >&2
+    server_report
     return 1
 }
 
-# Waits up to 10 s for the program to end; sets code to its exit code.
+# Waits up to 20 s for the program to end; sets code to its exit code.
 # (Not in a subshell: only this shell can wait for the program.)
 wait_exit() {
     local pid=$1
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if ! kill -0 "$pid" 2>/dev/null; then
             code=0
             wait "$pid" || code=$?
@@ -71,6 +111,3 @@ check "closing the main window" "$code"
 
 echo "$(( 2 - failures )) passed, $failures failed"
 [ "$failures" = 0 ]
-INNER
-)
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" inner "$program" "$send_close" </dev/null
