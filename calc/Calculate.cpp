@@ -7,10 +7,7 @@
 namespace vexno {
 namespace {
 
-using fpu::Add;
-using fpu::Div;
-using fpu::Mul;
-using fpu::Sqrt;
+using fpu::Checked;
 
 // Constants written straight into their six-byte variables.
 const Real48 kOne = MakeReal48(0x81, 0x00, 0x00, 0x00, 0x00, 0x00);
@@ -27,6 +24,73 @@ constexpr const char* kAttention = "Attention!";
 long double Load(const Real48& value)
 {
     return LoadReal48(value);
+}
+
+// Steps 11 to 19, with the operations of Ops: checked one by one, or
+// unchecked with the flags read once at the end. Both run the very same
+// operations in the same order on the same values.
+template <class Ops>
+void RunFormulas(TWorkingValues& w, int& step)
+{
+    step = 11;  // radio horizon, kept in Extended
+    {
+        const long double rootH = Ops::Sqrt(Load(w.H));
+        const long double rooth = Ops::Sqrt(Load(w.h));
+        w.r = Ops::Mul(Ops::Add(rooth, rootH), 4.12L);
+    }
+
+    step = 12;
+    StoreReal48(w.lambda, Ops::Div(300.0L, Load(w.f)));
+
+    step = 13;
+    StoreReal48(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
+
+    step = 14;
+    {
+        const long double product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
+        const long double numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
+        const long double denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
+        StoreReal48(w.Ea, Ops::Div(numerator, denominator));
+    }
+
+    step = 15;
+    StoreReal48(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
+
+    step = 16;
+    StoreReal48(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
+
+    step = 17;
+    {
+        const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
+        StoreReal48(w.A, Ops::Pow10(exponent));
+    }
+
+    step = 18;
+    {
+        const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
+        StoreReal48(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
+    }
+
+    step = 19;
+    StoreReal48(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
+}
+
+// Runs the formulas on a copy of the record with one flag test at the end,
+// which saves the status read (and the register spill around it) after
+// every operation. Flags are sticky, so any error along the way is still
+// set at the end. Only a clean run is kept.
+bool TryFormulasUnchecked(TWorkingValues& w)
+{
+    TWorkingValues trial = w;
+    int step = 0;
+    try {
+        RunFormulas<fpu::Unchecked>(trial, step);
+    } catch (const Exception&) {  // a value too large for the six-byte store
+        return false;
+    }
+    if (fpu::ErrorRaised()) return false;
+    w = trial;
+    return true;
 }
 
 }  // namespace
@@ -76,12 +140,18 @@ std::string_view ResultUnit(CalcResult result)
 
 std::string InitialInputs::mText(std::string_view separator)
 {
-    return "0" + std::string(separator) + "63";
+    std::string text = "0";
+    text += separator;
+    text += "63";
+    return text;
 }
 
 std::string InitialInputs::betaStarText(std::string_view separator)
 {
-    return "0" + std::string(separator) + "1";
+    std::string text = "0";
+    text += separator;
+    text += "1";
+    return text;
 }
 
 bool Calculate(TWorkingValues& w, CalcHost& host)
@@ -121,7 +191,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         step = 5;  // watts to kilowatts, by the Extended 0.001
         in.P = host.ReadValue(CalcInput::P);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
-        StoreReal48(w.P, Mul(*in.P, 0.001L));
+        StoreReal48(w.P, Checked::Mul(*in.P, 0.001L));
 
         step = 6;
         in.mText = host.ReadText(CalcInput::m);
@@ -148,61 +218,29 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         in.L = host.ReadValue(CalcInput::L);
         StoreReal48(w.L, *in.L);
 
-        step = 11;  // radio horizon, kept in Extended
-        fpu::ClearFlags();  // from here on no foreign code runs between the checked operations
-        {
-            const long double rootH = Sqrt(Load(w.H));
-            const long double rooth = Sqrt(Load(w.h));
-            w.r = Mul(Add(rooth, rootH), 4.12L);
+        // Steps 11 to 19: the formulas. No foreign code runs between their
+        // operations, so the flags are cleared once here.
+        fpu::ClearFlags();
+        if (!TryFormulasUnchecked(w)) {
+            // An error at some operation: run them again, each checked, on the
+            // record itself, so that the first error stops the run at its
+            // step and the record holds what the steps before it stored.
+            fpu::ClearFlags();
+            RunFormulas<Checked>(w, step);
         }
-
-        step = 12;
-        StoreReal48(w.lambda, Div(300.0L, Load(w.f)));
-
-        step = 13;
-        StoreReal48(w.hm1, Div(Mul(Mul(Load(w.lambda), Load(w.R)), 1000.0L), Mul(Load(w.H), 4.0L)));
-
-        step = 14;
-        {
-            const long double product = Mul(Mul(Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
-            const long double numerator = Mul(product, Sqrt(Load(w.P)));
-            const long double denominator = Mul(Mul(Load(w.R), Load(w.R)), Load(w.lambda));
-            StoreReal48(w.Ea, Div(numerator, denominator));
-        }
-
-        step = 15;
-        StoreReal48(w.k, Div(Load(w.Kb), Load(w.Ea)));
-
-        step = 16;
-        StoreReal48(w.beta, Mul(Sqrt(Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
-
-        step = 17;
-        {
-            const long double exponent = Mul(Mul(Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
-            StoreReal48(w.A, fpu::Pow10(exponent));
-        }
-
-        step = 18;
-        {
-            const long double q = Div(Load(w.k), Mul(Load(w.lambda), 0.16L));
-            StoreReal48(w.G, Div(Mul(q, q), Load(w.A)));
-        }
-
-        step = 19;
-        StoreReal48(w.GdB, Mul(fpu::Log10(Load(w.G)), 20.0L));
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
         const std::string& separator = DecimalSeparator();
         step = 20;
         texts.r = FormatInteger(RoundToInteger(w.r));
         step = 21;
-        texts.hm1 = FormatGeneralText(Load(w.hm1), separator);
+        FormatGeneralText(Load(w.hm1), separator, texts.hm1);
         step = 22;
-        texts.Ea = FormatGeneralText(Load(w.Ea), separator);
+        FormatGeneralText(Load(w.Ea), separator, texts.Ea);
         step = 23;
-        texts.rootHOverH = FormatGeneralText(Sqrt(Div(Load(w.h), Load(w.H))), separator);
+        FormatGeneralText(Checked::Sqrt(Checked::Div(Load(w.h), Load(w.H))), separator, texts.rootHOverH);
         step = 24;
-        texts.ROverR = FormatGeneralText(Div(Load(w.R), w.r), separator);
+        FormatGeneralText(Checked::Div(Load(w.R), w.r), separator, texts.ROverR);
         step = 25;
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {

@@ -28,12 +28,18 @@ struct ExtendedParts {
     bool negative;
 };
 
+// Stores the value into a ten-byte buffer and reads it back as an 8-byte and
+// a 2-byte load. Through the long double object itself the compiler reads the
+// exponent with a load reaching into the padding, which cannot be served
+// from the fstpt that just wrote the bytes and waits for memory.
 inline ExtendedParts PartsOf(long double value)
 {
-    const auto* raw = reinterpret_cast<const unsigned char*>(&value);
+    unsigned char raw[10];
+    asm("fstpt %0" : "=m"(raw) : "t"(value) : "st");
     ExtendedParts parts{};
     std::memcpy(&parts.significand, raw, 8);
-    const int signAndExponent = raw[8] | (raw[9] << 8);
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, raw + 8, 2);
     parts.exponentField = signAndExponent & 0x7FFF;
     parts.negative = (signAndExponent & 0x8000) != 0;
     return parts;
@@ -75,82 +81,127 @@ inline long double Pin(long double value)
 // Throws EInvalidOp, EZeroDivide or EOverflow for the first flag raised.
 void ThrowIfRaised(std::uint16_t status);
 
+// Whether an error flag is set: invalid, zero divide or overflow.
+inline bool ErrorRaised()
+{
+    return (StatusWord() & (kInvalid | kZeroDivide | kOverflow)) != 0;
+}
+
 inline void CheckFlags()
 {
     const std::uint16_t status = StatusWord();
     if (status & (kInvalid | kZeroDivide | kOverflow)) ThrowIfRaised(status);
 }
 
-inline long double Add(long double a, long double b)
-{
-    const long double result = Pin(Pin(a) + Pin(b));
-    CheckFlags();
-    return result;
-}
+// The operations without their flag test: the flags they raise stay set for
+// a later ErrorRaised(). For a run of operations that is checked once at its
+// end (and run again checked, operation by operation, when a flag is set).
+struct Unchecked {
+    static long double Add(long double a, long double b)
+    {
+        return Pin(Pin(a) + Pin(b));
+    }
 
-inline long double Mul(long double a, long double b)
-{
-    const long double result = Pin(Pin(a) * Pin(b));
-    CheckFlags();
-    return result;
-}
+    static long double Mul(long double a, long double b)
+    {
+        return Pin(Pin(a) * Pin(b));
+    }
 
-inline long double Div(long double a, long double b)
-{
-    const long double result = Pin(Pin(a) / Pin(b));
-    CheckFlags();
-    return result;
-}
+    static long double Div(long double a, long double b)
+    {
+        return Pin(Pin(a) / Pin(b));
+    }
 
-// Correctly rounded square root (fsqrt).
-inline long double Sqrt(long double x)
-{
-    long double result;
-    asm volatile("fsqrt" : "=t"(result) : "0"(Pin(x)));
-    result = Pin(result);
-    CheckFlags();
-    return result;
-}
+    // Correctly rounded square root (fsqrt).
+    static long double Sqrt(long double x)
+    {
+        long double result;
+        asm volatile("fsqrt" : "=t"(result) : "0"(Pin(x)));
+        return Pin(result);
+    }
 
-// 10^x as 2^(x log2 10), split into 2^frac (f2xm1) and a power of two
-// (fscale); exactly 1 for x = +-0. Overflow raises EOverflow.
-inline long double Pow10(long double x)
-{
-    long double result;
-    asm volatile(
-        "fldl2t\n\t"
-        "fmulp\n\t"              // t = x log2 10
-        "fld %%st(0)\n\t"
-        "frndint\n\t"            // n = t rounded to nearest
-        "fxch %%st(1)\n\t"
-        "fsub %%st(1), %%st\n\t" // f = t - n, |f| <= 1/2
-        "f2xm1\n\t"
-        "fld1\n\t"
-        "faddp\n\t"              // 2^f
-        "fscale\n\t"             // 2^f * 2^n
-        "fstp %%st(1)"
-        : "=t"(result)
-        : "0"(Pin(x)));
-    result = Pin(result);
-    CheckFlags();
-    return result;
-}
+    // 10^x as 2^(x log2 10), split into 2^frac (f2xm1) and a power of two
+    // (fscale); exactly 1 for x = +-0. Overflow raises the overflow flag.
+    static long double Pow10(long double x)
+    {
+        long double result;
+        asm volatile(
+            "fldl2t\n\t"
+            "fmulp\n\t"              // t = x log2 10
+            "fld %%st(0)\n\t"
+            "frndint\n\t"            // n = t rounded to nearest
+            "fxch %%st(1)\n\t"
+            "fsub %%st(1), %%st\n\t" // f = t - n, |f| <= 1/2
+            "f2xm1\n\t"
+            "fld1\n\t"
+            "faddp\n\t"              // 2^f
+            "fscale\n\t"             // 2^f * 2^n
+            "fstp %%st(1)"
+            : "=t"(result)
+            : "0"(Pin(x)));
+        return Pin(result);
+    }
 
-// log10(x) as log10(2) * log2(x) (fyl2x); zero raises EZeroDivide, a
-// negative x EInvalidOp.
-inline long double Log10(long double x)
-{
-    long double result;
-    asm volatile(
-        "fldlg2\n\t"
-        "fxch %%st(1)\n\t"
-        "fyl2x"
-        : "=t"(result)
-        : "0"(Pin(x)));
-    result = Pin(result);
-    CheckFlags();
-    return result;
-}
+    // log10(x) as log10(2) * log2(x) (fyl2x); zero raises the zero-divide flag,
+    // a negative x the invalid flag.
+    static long double Log10(long double x)
+    {
+        long double result;
+        asm volatile(
+            "fldlg2\n\t"
+            "fxch %%st(1)\n\t"
+            "fyl2x"
+            : "=t"(result)
+            : "0"(Pin(x)));
+        return Pin(result);
+    }
+};
+
+// The same operations, each throwing EInvalidOp, EZeroDivide or EOverflow
+// for the flag it raised.
+struct Checked {
+    static long double Add(long double a, long double b)
+    {
+        const long double result = Unchecked::Add(a, b);
+        CheckFlags();
+        return result;
+    }
+
+    static long double Mul(long double a, long double b)
+    {
+        const long double result = Unchecked::Mul(a, b);
+        CheckFlags();
+        return result;
+    }
+
+    static long double Div(long double a, long double b)
+    {
+        const long double result = Unchecked::Div(a, b);
+        CheckFlags();
+        return result;
+    }
+
+    static long double Sqrt(long double x)
+    {
+        const long double result = Unchecked::Sqrt(x);
+        CheckFlags();
+        return result;
+    }
+
+    static long double Pow10(long double x)
+    {
+        const long double result = Unchecked::Pow10(x);
+        CheckFlags();
+        return result;
+    }
+
+    static long double Log10(long double x)
+    {
+        const long double result = Unchecked::Log10(x);
+        CheckFlags();
+        return result;
+    }
+};
 
 // Rounds a finite value below 2^63 in magnitude to an integer under the
 // current rounding (nearest, ties to even), with one fistp.

@@ -50,6 +50,29 @@ constexpr std::uint64_t kTenPow17 = 100000000000000000ULL;
 constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
 constexpr std::uint64_t kTenPow15 = 1000000000000000ULL;
 
+// floor(e * log10(2)) for every exponent of an Extended value, by a 40-bit
+// fixed-point multiplier (checked against the exact value for all of them).
+int FloorLog10OfPowerOfTwo(int e)
+{
+    constexpr std::int64_t kLog10Of2Times2To40 = 330985980542;
+    return static_cast<int>((std::int64_t{e} * kLog10Of2Times2To40) >> 40);
+}
+
+// Writes the last eight decimal digits of value, leading zeros included,
+// two at a time: two short chains of divisions instead of one long one.
+void WriteEightDigits(std::uint32_t value, char* out)
+{
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const std::uint32_t high = value / 10000 % 10000, low = value % 10000;
+    std::memcpy(out, kPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
+}
+
 // |v| * 10^(18 - e), rounded to an integer.
 std::uint64_t ScaledDigits(long double magnitude, int e)
 {
@@ -152,31 +175,32 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 
 std::string FormatGeneral(long double value)
 {
-    return std::string(FormatGeneralText(value, DecimalSeparator()).view());
+    return FormatGeneral(value, DecimalSeparator());
 }
 
 std::string FormatGeneral(long double value, std::string_view separator)
 {
-    return std::string(FormatGeneralText(value, separator).view());
+    GeneralText text;
+    FormatGeneralText(value, separator, text);
+    return std::string(text.view());
 }
 
-GeneralText FormatGeneralText(long double value, std::string_view separator)
+void FormatGeneralText(long double value, std::string_view separator, GeneralText& text)
 {
-    // Every path returns this one object, so it is built in the caller's place.
-    GeneralText text;
+    text.Clear();
     const ExtendedParts parts = PartsOf(value);
     if (parts.exponentField == 0) {  // zeros and denormals
         text.Append("0");
-        return text;
+        return;
     }
     if (parts.exponentField == 0x7FFF) {
         const bool infinity = parts.significand == (std::uint64_t{1} << 63);
         text.Append(infinity ? "INF" : "NAN");
-        return text;
+        return;
     }
     if ((parts.significand >> 63) == 0) {  // unnormal: the x87 unit rejects it
         text.Append("NAN");
-        return text;
+        return;
     }
     // Only a one-character separator bounds the text's length.
     if (!IsOneCharacter(separator)) separator = ".";
@@ -184,7 +208,7 @@ GeneralText FormatGeneralText(long double value, std::string_view separator)
     const long double magnitude = parts.negative ? -value : value;
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
     const int binaryExponent = parts.exponentField - kExtendedBias;
-    const int k = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521));
+    const int k = FloorLog10OfPowerOfTwo(binaryExponent);
     int decimalExponent = k + 2;
     std::uint64_t digits = ScaledDigits(magnitude, decimalExponent);
     if (digits < kTenPow17) {
@@ -206,12 +230,12 @@ GeneralText FormatGeneralText(long double value, std::string_view separator)
         kept /= 10;
         ++decimalExponent;
     }
-    char digitText[16];
+    // kept < 10^15: its seven high digits after a '0', then eight low ones.
+    char digitBuffer[16];
+    WriteEightDigits(static_cast<std::uint32_t>(kept / 100000000), digitBuffer);
+    WriteEightDigits(static_cast<std::uint32_t>(kept % 100000000), digitBuffer + 8);
+    const char* const digitText = digitBuffer + 1;
     int digitCount = 15;
-    for (int i = 14; i >= 0; --i) {
-        digitText[i] = static_cast<char>('0' + kept % 10);
-        kept /= 10;
-    }
     while (digitCount > 1 && digitText[digitCount - 1] == '0') --digitCount;
     const std::string_view significant(digitText, static_cast<std::size_t>(digitCount));
 
@@ -236,7 +260,6 @@ GeneralText FormatGeneralText(long double value, std::string_view separator)
         const auto [end, error] = std::to_chars(exponentText, exponentText + sizeof exponentText, shown);
         text.Append(std::string_view(exponentText, static_cast<std::size_t>(end - exponentText)));
     }
-    return text;
 }
 
 std::int32_t RoundToInteger(long double value)

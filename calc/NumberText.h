@@ -31,6 +31,7 @@ std::string FormatGeneral(long double value, std::string_view separator);
 class GeneralText {
 public:
     std::string_view view() const { return {chars_.data(), size_}; }
+    void Clear() { size_ = 0; }
     GeneralText& Append(std::string_view part)
     {
         part.copy(chars_.data() + size_, part.size());
@@ -47,7 +48,10 @@ private:
     std::array<char, 32> chars_;  // only the first size_ are ever read
     std::size_t size_ = 0;
 };
-GeneralText FormatGeneralText(long double value, std::string_view separator);
+// Writes into text, replacing what it held. Filled in place: a returned copy
+// would be read back in wide loads right after its bytes were written one by
+// one, which the processor cannot serve from its store buffer.
+void FormatGeneralText(long double value, std::string_view separator, GeneralText& text);
 
 // Nearest integer, ties to even; throws EInvalidOp outside 32 bits.
 std::int32_t RoundToInteger(long double value);

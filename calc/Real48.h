@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Fpu.h"
+
 namespace vexno {
 
 // Byte 0: exponent biased by 129 (0 means zero); bytes 1..5: 39 fraction
@@ -20,7 +22,7 @@ inline long double LoadReal48(const Real48& value);
 // Rounds to 40 significant bits, ties away from zero. Magnitudes below the
 // format's range become zero; from 2^127 up (and infinities, NaNs) it throws
 // EOverflow and leaves dest unchanged.
-void StoreReal48(Real48& dest, long double value);
+inline void StoreReal48(Real48& dest, long double value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                   std::uint8_t b5);
@@ -44,6 +46,47 @@ inline long double LoadReal48(const Real48& value)
     const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
     const long double magnitude = static_cast<long double>(significand) * detail::kReal48LoadScales[b[0]];
     return (b[5] & 0x80) ? -magnitude : magnitude;
+}
+
+namespace detail {
+[[noreturn, gnu::cold]] void ThrowReal48Overflow();
+}
+using detail::ThrowReal48Overflow;
+
+inline void StoreReal48(Real48& dest, long double value)
+{
+    const ExtendedParts bits = PartsOf(value);
+    const int exponentField = bits.exponentField;
+    const bool negative = bits.negative;
+
+    // Zeros and denormals (exponent field 0) are below the format's range.
+    if (exponentField == 0) {
+        dest = Real48{};
+        return;
+    }
+    // Infinities, NaNs and encodings without the integer bit (which the x87
+    // unit itself rejects as invalid operands) cannot be stored.
+    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) ThrowReal48Overflow();
+
+    int exponent = exponentField - kExtendedBias;
+    // Keep 40 bits and add the highest dropped bit: ties go away from zero.
+    std::uint64_t kept = (bits.significand >> 24) + ((bits.significand >> 23) & 1);
+    if (kept == (std::uint64_t{1} << 40)) {
+        kept = std::uint64_t{1} << 39;
+        ++exponent;
+    }
+    const int biased = exponent + 129;
+    if (biased <= 0) {
+        dest = Real48{};
+        return;
+    }
+    if (biased >= 256) ThrowReal48Overflow();
+
+    // Assemble the six bytes in a register and write them once: byte 0 the
+    // exponent, then 39 fraction bits, then the sign in the top bit.
+    const std::uint64_t packed = static_cast<std::uint64_t>(biased) | ((kept & ((std::uint64_t{1} << 39) - 1)) << 8) |
+                                 (negative ? std::uint64_t{1} << 47 : 0);
+    std::memcpy(dest.bytes.data(), &packed, 6);
 }
 
 }  // namespace vexno

@@ -95,7 +95,7 @@ void SettleAndCheckBuild()
 
     const Real48 sixTenths = MakeReal48(0x80, 0x9A, 0x99, 0x99, 0x99, 0x19);
     Expect(FormatGeneral(LoadReal48(sixTenths)) == "0.600000000000364", "six-byte 0.6 formats as 0.600000000000364");
-    Expect(Stored(fpu::Div(300.0L, 500.0L)) == sixTenths, "300/500 stores as 80 9A 99 99 99 19");
+    Expect(Stored(fpu::Checked::Div(300.0L, 500.0L)) == sixTenths, "300/500 stores as 80 9A 99 99 99 19");
 
     const struct {
         const char* text;
@@ -134,7 +134,7 @@ void SettleAndCheckBuild()
         Expect(text == format.formatted, std::string(format.text) + " formats as " + format.formatted + " (got " +
                                               text + ")");
     }
-    Expect(FormatGeneral(fpu::Div(1.0L, 3.0L)) == "0.333333333333333", "1/3 formats as 0.333333333333333");
+    Expect(FormatGeneral(fpu::Checked::Div(1.0L, 3.0L)) == "0.333333333333333", "1/3 formats as 0.333333333333333");
     Expect(FormatGeneral(ParseDecimal("123456,789", ","), ",") == "123456,789", "',' separator round trip");
     Expect(ErrorOf([] { ParseDecimal("1E4933", "."); }) == "EConvertError", "1E4933 is rejected");
 
@@ -142,18 +142,18 @@ void SettleAndCheckBuild()
            "rounding to integers goes to the even neighbour");
     Expect(ErrorOf([] { RoundToInteger(2147483647.5L); }) == "EInvalidOp", "2147483647.5 does not round to 32 bits");
 
-    Expect(ErrorOf([] { fpu::Div(1.0L, fpu::Pin(0.0L)); }) == "EZeroDivide", "1/0 raises EZeroDivide");
-    Expect(ErrorOf([] { fpu::Div(fpu::Pin(0.0L), fpu::Pin(0.0L)); }) == "EInvalidOp", "0/0 raises EInvalidOp");
-    Expect(ErrorOf([] { fpu::Sqrt(-1.0L); }) == "EInvalidOp", "sqrt(-1) raises EInvalidOp");
-    Expect(ErrorOf([] { fpu::Mul(0x1p16000L, 0x1p16000L); }) == "EOverflow", "2^32000 raises EOverflow");
-    Expect(ErrorOf([] { fpu::Add(0x1p16383L, 0x1p16383L); }) == "EOverflow", "2^16384 raises EOverflow");
-    Expect(ErrorOf([] { fpu::Log10(0.0L); }) == "EZeroDivide", "log10(0) raises EZeroDivide");
-    Expect(ErrorOf([] { fpu::Log10(-1.0L); }) == "EInvalidOp", "log10(-1) raises EInvalidOp");
-    Expect(ErrorOf([] { fpu::Pow10(5000.0L); }) == "EOverflow", "10^5000 raises EOverflow");
+    Expect(ErrorOf([] { fpu::Checked::Div(1.0L, fpu::Pin(0.0L)); }) == "EZeroDivide", "1/0 raises EZeroDivide");
+    Expect(ErrorOf([] { fpu::Checked::Div(fpu::Pin(0.0L), fpu::Pin(0.0L)); }) == "EInvalidOp", "0/0 raises EInvalidOp");
+    Expect(ErrorOf([] { fpu::Checked::Sqrt(-1.0L); }) == "EInvalidOp", "sqrt(-1) raises EInvalidOp");
+    Expect(ErrorOf([] { fpu::Checked::Mul(0x1p16000L, 0x1p16000L); }) == "EOverflow", "2^32000 raises EOverflow");
+    Expect(ErrorOf([] { fpu::Checked::Add(0x1p16383L, 0x1p16383L); }) == "EOverflow", "2^16384 raises EOverflow");
+    Expect(ErrorOf([] { fpu::Checked::Log10(0.0L); }) == "EZeroDivide", "log10(0) raises EZeroDivide");
+    Expect(ErrorOf([] { fpu::Checked::Log10(-1.0L); }) == "EInvalidOp", "log10(-1) raises EInvalidOp");
+    Expect(ErrorOf([] { fpu::Checked::Pow10(5000.0L); }) == "EOverflow", "10^5000 raises EOverflow");
     fpu::ClearFlags();
-    Expect(fpu::Pow10(0.0L) == 1.0L && fpu::Pow10(-0.0L) == 1.0L, "10^0 is exactly 1");
-    Expect(Stored(fpu::Pow10(-1.0L)) == MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), "10^-1 stores as 0.1");
-    Expect(fpu::Log10(1000.0L) - 3.0L < 0x1p-60L, "log10(1000) is 3 within a unit in the last place");
+    Expect(fpu::Checked::Pow10(0.0L) == 1.0L && fpu::Checked::Pow10(-0.0L) == 1.0L, "10^0 is exactly 1");
+    Expect(Stored(fpu::Checked::Pow10(-1.0L)) == MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), "10^-1 stores as 0.1");
+    Expect(fpu::Checked::Log10(1000.0L) - 3.0L < 0x1p-60L, "log10(1000) is 3 within a unit in the last place");
 
     InitialHost host;
     TWorkingValues work;

@@ -47,24 +47,24 @@ TEST_P(CheckedOperation, RaisesItsError)
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckedOperation,
     ::testing::Values(
-        OperationRow{"DivideByZero", [] { fpu::Div(1.0L, 0.0L); }, "EZeroDivide"},
-        OperationRow{"NegativeDivideByZero", [] { fpu::Div(-5.0L, 0.0L); }, "EZeroDivide"},
-        OperationRow{"ZeroByZero", [] { fpu::Div(0.0L, 0.0L); }, "EInvalidOp"},
-        OperationRow{"SqrtOfNegative", [] { fpu::Sqrt(-1.0L); }, "EInvalidOp"},
-        OperationRow{"InfinityMinusInfinity", [] { fpu::Add(kInf, -kInf); }, "EInvalidOp"},
-        OperationRow{"ProductTooLarge", [] { fpu::Mul(kMax, 2.0L); }, "EOverflow"},
-        OperationRow{"SumTooLarge", [] { fpu::Add(kMax, kMax); }, "EOverflow"},
-        OperationRow{"QuotientTooLarge", [] { fpu::Div(kMax, 0.5L); }, "EOverflow"},
-        OperationRow{"LogOfZero", [] { fpu::Log10(0.0L); }, "EZeroDivide"},
-        OperationRow{"LogOfNegative", [] { fpu::Log10(-1.0L); }, "EInvalidOp"},
-        OperationRow{"PowerTooLarge", [] { fpu::Pow10(5000.0L); }, "EOverflow"},
-        OperationRow{"PowerOfHugeExponent", [] { fpu::Pow10(0x1p100L); }, "EOverflow"},
+        OperationRow{"DivideByZero", [] { fpu::Checked::Div(1.0L, 0.0L); }, "EZeroDivide"},
+        OperationRow{"NegativeDivideByZero", [] { fpu::Checked::Div(-5.0L, 0.0L); }, "EZeroDivide"},
+        OperationRow{"ZeroByZero", [] { fpu::Checked::Div(0.0L, 0.0L); }, "EInvalidOp"},
+        OperationRow{"SqrtOfNegative", [] { fpu::Checked::Sqrt(-1.0L); }, "EInvalidOp"},
+        OperationRow{"InfinityMinusInfinity", [] { fpu::Checked::Add(kInf, -kInf); }, "EInvalidOp"},
+        OperationRow{"ProductTooLarge", [] { fpu::Checked::Mul(kMax, 2.0L); }, "EOverflow"},
+        OperationRow{"SumTooLarge", [] { fpu::Checked::Add(kMax, kMax); }, "EOverflow"},
+        OperationRow{"QuotientTooLarge", [] { fpu::Checked::Div(kMax, 0.5L); }, "EOverflow"},
+        OperationRow{"LogOfZero", [] { fpu::Checked::Log10(0.0L); }, "EZeroDivide"},
+        OperationRow{"LogOfNegative", [] { fpu::Checked::Log10(-1.0L); }, "EInvalidOp"},
+        OperationRow{"PowerTooLarge", [] { fpu::Checked::Pow10(5000.0L); }, "EOverflow"},
+        OperationRow{"PowerOfHugeExponent", [] { fpu::Checked::Pow10(0x1p100L); }, "EOverflow"},
         // Underflow, denormals and inexact results are silent.
-        OperationRow{"Underflow", [] { fpu::Mul(0x1p-16000L, 0x1p-16000L); }, "none"},
-        OperationRow{"DenormalOperand", [] { fpu::Sqrt(std::numeric_limits<long double>::denorm_min()); }, "none"},
-        OperationRow{"PowerUnderflowsToZero", [] { fpu::Pow10(-6000.0L); }, "none"},
-        OperationRow{"Inexact", [] { fpu::Div(1.0L, 3.0L); }, "none"},
-        OperationRow{"SqrtOfNegativeZero", [] { fpu::Sqrt(-0.0L); }, "none"}),
+        OperationRow{"Underflow", [] { fpu::Checked::Mul(0x1p-16000L, 0x1p-16000L); }, "none"},
+        OperationRow{"DenormalOperand", [] { fpu::Checked::Sqrt(std::numeric_limits<long double>::denorm_min()); }, "none"},
+        OperationRow{"PowerUnderflowsToZero", [] { fpu::Checked::Pow10(-6000.0L); }, "none"},
+        OperationRow{"Inexact", [] { fpu::Checked::Div(1.0L, 3.0L); }, "none"},
+        OperationRow{"SqrtOfNegativeZero", [] { fpu::Checked::Sqrt(-0.0L); }, "none"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Silent conditions leave no error flag behind, so one clearing serves a
@@ -72,36 +72,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckedArithmetic, SilentConditionsKeepTheFlagsClearForTheNextOperation)
 {
     fpu::ClearFlags();
-    fpu::Div(1.0L, 3.0L);
-    fpu::Mul(0x1p-16000L, 0x1p-16000L);
-    fpu::Sqrt(std::numeric_limits<long double>::denorm_min());
-    fpu::Pow10(-6000.0L);
-    fpu::Log10(0x1p-16440L);
+    fpu::Checked::Div(1.0L, 3.0L);
+    fpu::Checked::Mul(0x1p-16000L, 0x1p-16000L);
+    fpu::Checked::Sqrt(std::numeric_limits<long double>::denorm_min());
+    fpu::Checked::Pow10(-6000.0L);
+    fpu::Checked::Log10(0x1p-16440L);
     EXPECT_EQ(fpu::StatusWord() & (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow), 0);
-    EXPECT_EQ(fpu::Add(1.0L, 2.0L), 3.0L);
+    EXPECT_EQ(fpu::Checked::Add(1.0L, 2.0L), 3.0L);
 }
 
 TEST(CheckedArithmetic, ResultsAreCorrectlyRounded)
 {
     fpu::ClearFlags();
-    EXPECT_EQ(fpu::Add(1.0L, 0x1p-64L), 1.0L) << "64-bit significand, ties to even";
-    EXPECT_EQ(fpu::Add(1.0L, 0x3p-64L), 1.0L + 0x1p-62L);
-    EXPECT_EQ(fpu::Div(1.0L, 3.0L), 0x1.5555555555555556p-2L);
-    EXPECT_EQ(fpu::Sqrt(2.0L), 0x1.6a09e667f3bcc908p+0L);
-    EXPECT_EQ(fpu::Mul(0x1.0000000001p+0L, 0x1.0000000001p+0L), 0x1.0000000002p+0L)
+    EXPECT_EQ(fpu::Checked::Add(1.0L, 0x1p-64L), 1.0L) << "64-bit significand, ties to even";
+    EXPECT_EQ(fpu::Checked::Add(1.0L, 0x3p-64L), 1.0L + 0x1p-62L);
+    EXPECT_EQ(fpu::Checked::Div(1.0L, 3.0L), 0x1.5555555555555556p-2L);
+    EXPECT_EQ(fpu::Checked::Sqrt(2.0L), 0x1.6a09e667f3bcc908p+0L);
+    EXPECT_EQ(fpu::Checked::Mul(0x1.0000000001p+0L, 0x1.0000000001p+0L), 0x1.0000000002p+0L)
         << "(1 + 2^-40)^2 loses its 2^-80";
 }
 
 TEST(CheckedArithmetic, PowerAndLogarithm)
 {
     fpu::ClearFlags();
-    EXPECT_EQ(fpu::Pow10(0.0L), 1.0L);
-    EXPECT_EQ(fpu::Pow10(-0.0L), 1.0L);
-    EXPECT_NEAR(fpu::Pow10(-1.0L), 0x1.999999999999999ap-4L, 0x1p-65L);
-    EXPECT_NEAR(fpu::Pow10(38.0L), 0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
-    EXPECT_NEAR(fpu::Pow10(-38.5L), 0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
-    EXPECT_NEAR(fpu::Log10(1000.0L), 3.0L, 0x1p-61L);
-    EXPECT_NEAR(fpu::Log10(0x1p-128L), -0x1.34413509f79fef32p+5L, 0x1p-56L);
+    EXPECT_EQ(fpu::Checked::Pow10(0.0L), 1.0L);
+    EXPECT_EQ(fpu::Checked::Pow10(-0.0L), 1.0L);
+    EXPECT_NEAR(fpu::Checked::Pow10(-1.0L), 0x1.999999999999999ap-4L, 0x1p-65L);
+    EXPECT_NEAR(fpu::Checked::Pow10(38.0L), 0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
+    EXPECT_NEAR(fpu::Checked::Pow10(-38.5L), 0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
+    EXPECT_NEAR(fpu::Checked::Log10(1000.0L), 3.0L, 0x1p-61L);
+    EXPECT_NEAR(fpu::Checked::Log10(0x1p-128L), -0x1.34413509f79fef32p+5L, 0x1p-56L);
 }
 
 TEST(ErrorClasses, CarryTheirFixedMessages)
@@ -150,7 +150,7 @@ TEST_F(ControlWord, CheckSucceedsAndSettlesPrecisionRoundingAndMasks)
         volatile long double one = 1.0L;
         EXPECT_EQ(one + 0x1p-63L, 0x1.0000000000000002p+0L);
         EXPECT_EQ(one + 0x1p-64L, 1.0L);
-        EXPECT_EQ(ErrorClassOf([] { fpu::Div(1.0L, 0.0L); }), "EZeroDivide");
+        EXPECT_EQ(ErrorClassOf([] { fpu::Checked::Div(1.0L, 0.0L); }), "EZeroDivide");
     }
 }
 
