@@ -1,13 +1,9 @@
 #include "Real48.h"
 
-#include <cstring>
-
 #include "Exceptions.h"
-#include "Fpu.h"
 
 namespace vexno {
 namespace {
-
 
 constexpr std::array<long double, 256> MakeLoadScales()
 {

@@ -28,8 +28,12 @@ Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_
                   std::uint8_t b5);
 
 namespace detail {
+inline constexpr int kReal48Bias = 129;
+inline constexpr std::uint64_t kReal48FractionMask = (std::uint64_t{1} << 39) - 1;
 // 2^(e - 129 - 39) for every biased exponent e.
 extern const std::array<long double, 256> kReal48LoadScales;
+// Throws EOverflow; out of line, off the path taken.
+[[noreturn, gnu::cold]] void ThrowReal48Overflow();
 }  // namespace detail
 
 // The 40-bit significand read as an integer, times an exact power of two:
@@ -48,11 +52,8 @@ inline long double LoadReal48(const Real48& value)
     return (b[5] & 0x80) ? -magnitude : magnitude;
 }
 
-namespace detail {
-[[noreturn, gnu::cold]] void ThrowReal48Overflow();
-}
-using detail::ThrowReal48Overflow;
-
+// Inline so that the value reaches it in a register: passed to a call it
+// would be copied through the stack in pieces the processor cannot forward.
 inline void StoreReal48(Real48& dest, long double value)
 {
     const ExtendedParts bits = PartsOf(value);
@@ -66,7 +67,7 @@ inline void StoreReal48(Real48& dest, long double value)
     }
     // Infinities, NaNs and encodings without the integer bit (which the x87
     // unit itself rejects as invalid operands) cannot be stored.
-    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) ThrowReal48Overflow();
+    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) detail::ThrowReal48Overflow();
 
     int exponent = exponentField - kExtendedBias;
     // Keep 40 bits and add the highest dropped bit: ties go away from zero.
@@ -75,16 +76,16 @@ inline void StoreReal48(Real48& dest, long double value)
         kept = std::uint64_t{1} << 39;
         ++exponent;
     }
-    const int biased = exponent + 129;
+    const int biased = exponent + detail::kReal48Bias;
     if (biased <= 0) {
         dest = Real48{};
         return;
     }
-    if (biased >= 256) ThrowReal48Overflow();
+    if (biased >= 256) detail::ThrowReal48Overflow();
 
     // Assemble the six bytes in a register and write them once: byte 0 the
     // exponent, then 39 fraction bits, then the sign in the top bit.
-    const std::uint64_t packed = static_cast<std::uint64_t>(biased) | ((kept & ((std::uint64_t{1} << 39) - 1)) << 8) |
+    const std::uint64_t packed = static_cast<std::uint64_t>(biased) | ((kept & detail::kReal48FractionMask) << 8) |
                                  (negative ? std::uint64_t{1} << 47 : 0);
     std::memcpy(dest.bytes.data(), &packed, 6);
 }
