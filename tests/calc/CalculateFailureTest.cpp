@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                 15, "EInvalidOp", kInvalidOp, {}},
         FailRow{"FStar0", [](HostInputs& in) { in.fStar = 0; }, 16, "EZeroDivide", kZeroDivide, {}},
         FailRow{"NegativeFStar", [](HostInputs& in) { in.fStar = -1; }, 16, "EInvalidOp", kInvalidOp, {}},
+        // f/f* divides by zero first; infinity x 0 then raises invalid in the
+        // same step. The error is the first operation's, not the flags' sum.
+        FailRow{"FStar0AndBetaStar0",
+                [](HostInputs& in) {
+                    in.fStar = 0;
+                    in.betaStar = "0";
+                },
+                16, "EZeroDivide", kZeroDivide, {}},
         FailRow{"BetaBeyondSixBytes",
                 [](HostInputs& in) {
                     in.betaStar = "1E38";
