@@ -26,12 +26,30 @@ long double Load(const Real48& value)
     return LoadReal48(value);
 }
 
-// Steps 11 to 19, with the operations of Ops: checked one by one, or
-// unchecked with the flags read once at the end. Both run the very same
-// operations in the same order on the same values.
-template <class Ops>
-void RunFormulas(TWorkingValues& w, int& step)
+// The two ways the formulas run. Checked: each operation and each store
+// throws at its error. Trial: nothing throws; the flags stay raised for one
+// test at the end, and a store that does not fit is noted. Throwing is what
+// a failed run costs most, so a trial that fails does not throw.
+struct CheckedRun {
+    using Ops = fpu::Checked;
+    static void Store(Real48& dest, long double value) { StoreReal48(dest, value); }
+};
+
+struct TrialRun {
+    using Ops = fpu::Unchecked;
+    bool storeFailed = false;
+    void Store(Real48& dest, long double value)
+    {
+        if (!TryStoreReal48(dest, value)) storeFailed = true;
+    }
+};
+
+// Steps 11 to 19. Both ways run the very same operations in the same order
+// on the same values.
+template <class Run>
+void RunFormulas(TWorkingValues& w, int& step, Run& run)
 {
+    using Ops = typename Run::Ops;
     step = 11;  // radio horizon, kept in Extended
     {
         const long double rootH = Ops::Sqrt(Load(w.H));
@@ -40,55 +58,52 @@ void RunFormulas(TWorkingValues& w, int& step)
     }
 
     step = 12;
-    StoreReal48(w.lambda, Ops::Div(300.0L, Load(w.f)));
+    run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
 
     step = 13;
-    StoreReal48(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
+    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
 
     step = 14;
     {
         const long double product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
         const long double numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
         const long double denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
-        StoreReal48(w.Ea, Ops::Div(numerator, denominator));
+        run.Store(w.Ea, Ops::Div(numerator, denominator));
     }
 
     step = 15;
-    StoreReal48(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
+    run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
 
     step = 16;
-    StoreReal48(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
+    run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
 
     step = 17;
     {
         const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
-        StoreReal48(w.A, Ops::Pow10(exponent));
+        run.Store(w.A, Ops::Pow10(exponent));
     }
 
     step = 18;
     {
         const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
-        StoreReal48(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
+        run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
     }
 
     step = 19;
-    StoreReal48(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
+    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
 }
 
 // Runs the formulas on a copy of the record with one flag test at the end,
 // which saves the status read (and the register spill around it) after
 // every operation. Flags are sticky, so any error along the way is still
 // set at the end. Only a clean run is kept.
-bool TryFormulasUnchecked(TWorkingValues& w)
+bool TryFormulas(TWorkingValues& w)
 {
     TWorkingValues trial = w;
     int step = 0;
-    try {
-        RunFormulas<fpu::Unchecked>(trial, step);
-    } catch (const Exception&) {  // a value too large for the six-byte store
-        return false;
-    }
-    if (fpu::ErrorRaised()) return false;
+    TrialRun run;
+    RunFormulas(trial, step, run);
+    if (run.storeFailed || fpu::ErrorRaised()) return false;
     w = trial;
     return true;
 }
@@ -221,12 +236,13 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         // Steps 11 to 19: the formulas. No foreign code runs between their
         // operations, so the flags are cleared once here.
         fpu::ClearFlags();
-        if (!TryFormulasUnchecked(w)) {
-            // An error at some operation: run them again, each checked, on the
-            // record itself, so that the first error stops the run at its
+        if (!TryFormulas(w)) {
+            // An error somewhere: run them again, each operation checked, on
+            // the record itself, so that the first error stops the run at its
             // step and the record holds what the steps before it stored.
             fpu::ClearFlags();
-            RunFormulas<Checked>(w, step);
+            CheckedRun run;
+            RunFormulas(w, step, run);
         }
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.

@@ -23,6 +23,8 @@ inline long double LoadReal48(const Real48& value);
 // format's range become zero; from 2^127 up (and infinities, NaNs) it throws
 // EOverflow and leaves dest unchanged.
 inline void StoreReal48(Real48& dest, long double value);
+// The same, returning false where StoreReal48 throws.
+inline bool TryStoreReal48(Real48& dest, long double value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                   std::uint8_t b5);
@@ -54,7 +56,7 @@ inline long double LoadReal48(const Real48& value)
 
 // Inline so that the value reaches it in a register: passed to a call it
 // would be copied through the stack in pieces the processor cannot forward.
-inline void StoreReal48(Real48& dest, long double value)
+inline bool TryStoreReal48(Real48& dest, long double value)
 {
     const ExtendedParts bits = PartsOf(value);
     const int exponentField = bits.exponentField;
@@ -63,11 +65,11 @@ inline void StoreReal48(Real48& dest, long double value)
     // Zeros and denormals (exponent field 0) are below the format's range.
     if (exponentField == 0) {
         dest = Real48{};
-        return;
+        return true;
     }
     // Infinities, NaNs and encodings without the integer bit (which the x87
     // unit itself rejects as invalid operands) cannot be stored.
-    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) detail::ThrowReal48Overflow();
+    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) return false;
 
     int exponent = exponentField - kExtendedBias;
     // Keep 40 bits and add the highest dropped bit: ties go away from zero.
@@ -79,15 +81,21 @@ inline void StoreReal48(Real48& dest, long double value)
     const int biased = exponent + detail::kReal48Bias;
     if (biased <= 0) {
         dest = Real48{};
-        return;
+        return true;
     }
-    if (biased >= 256) detail::ThrowReal48Overflow();
+    if (biased >= 256) return false;
 
     // Assemble the six bytes in a register and write them once: byte 0 the
     // exponent, then 39 fraction bits, then the sign in the top bit.
     const std::uint64_t packed = static_cast<std::uint64_t>(biased) | ((kept & detail::kReal48FractionMask) << 8) |
                                  (negative ? std::uint64_t{1} << 47 : 0);
     std::memcpy(dest.bytes.data(), &packed, 6);
+    return true;
+}
+
+inline void StoreReal48(Real48& dest, long double value)
+{
+    if (!TryStoreReal48(dest, value)) detail::ThrowReal48Overflow();
 }
 
 }  // namespace vexno
