@@ -1,13 +1,15 @@
 // Extended (x87 80-bit) arithmetic whose errors are read from the status
-// flags right after each operation.
+// flags.
 //
 // Every exception stays masked. A caller clears the flags once before a run of
-// checked operations; each operation then pins its result in memory and reads
-// the status word, throwing at the first error, so the flags are clear again
-// for the next one. Clearing is slow on some machines (fnclex costs more than
-// the arithmetic), hence once per run, not once per operation. The empty asm
-// statements keep the compiler from moving the arithmetic out of its place or
-// folding it with its neighbours.
+// operations. Checked operations read the status word right after each one,
+// throwing at the first error, so the flags are clear again for the next one.
+// Unchecked operations leave their flags for one ErrorRaised() at the end of
+// the run: the flags are sticky, so a clean end proves every operation clean.
+// Clearing is slow on some machines (fnclex costs more than the arithmetic),
+// hence once per run, not once per operation. The empty asm statements keep
+// the compiler from moving the arithmetic out of its place or folding it with
+// its neighbours.
 #pragma once
 
 #include <cstdint>
