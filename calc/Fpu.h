@@ -162,44 +162,17 @@ struct Unchecked {
 // The same operations, each throwing EInvalidOp, EZeroDivide or EOverflow
 // for the flag it raised.
 struct Checked {
-    static long double Add(long double a, long double b)
-    {
-        const long double result = Unchecked::Add(a, b);
-        CheckFlags();
-        return result;
-    }
+    static long double Add(long double a, long double b) { return Tested(Unchecked::Add(a, b)); }
+    static long double Mul(long double a, long double b) { return Tested(Unchecked::Mul(a, b)); }
+    static long double Div(long double a, long double b) { return Tested(Unchecked::Div(a, b)); }
+    static long double Sqrt(long double x) { return Tested(Unchecked::Sqrt(x)); }
+    static long double Pow10(long double x) { return Tested(Unchecked::Pow10(x)); }
+    static long double Log10(long double x) { return Tested(Unchecked::Log10(x)); }
 
-    static long double Mul(long double a, long double b)
+private:
+    // The operation has run (and pinned its result) before this is entered.
+    static long double Tested(long double result)
     {
-        const long double result = Unchecked::Mul(a, b);
-        CheckFlags();
-        return result;
-    }
-
-    static long double Div(long double a, long double b)
-    {
-        const long double result = Unchecked::Div(a, b);
-        CheckFlags();
-        return result;
-    }
-
-    static long double Sqrt(long double x)
-    {
-        const long double result = Unchecked::Sqrt(x);
-        CheckFlags();
-        return result;
-    }
-
-    static long double Pow10(long double x)
-    {
-        const long double result = Unchecked::Pow10(x);
-        CheckFlags();
-        return result;
-    }
-
-    static long double Log10(long double x)
-    {
-        const long double result = Unchecked::Log10(x);
         CheckFlags();
         return result;
     }
