@@ -19,19 +19,7 @@ using namespace vexno;
 // window or the command line does.
 class InitialValuesHost : public CalcHost {
 public:
-    std::int32_t ReadValue(CalcInput input) override
-    {
-        switch (input) {
-        case CalcInput::H: return InitialInputs::H;
-        case CalcInput::h: return InitialInputs::h;
-        case CalcInput::R: return InitialInputs::R;
-        case CalcInput::f: return InitialInputs::f;
-        case CalcInput::P: return InitialInputs::P;
-        case CalcInput::fStar: return InitialInputs::fStar;
-        case CalcInput::L: return InitialInputs::L;
-        default: return 0;
-        }
-    }
+    std::int32_t ReadValue(CalcInput input) override { return InitialInputs::SpinValue(input); }
     std::string ReadText(CalcInput input) override { return input == CalcInput::m ? m_ : betaStar_; }
     bool IsBandChecked(int button) override { return button == InitialInputs::band; }
     void ShowMessage(std::string_view, std::string_view, MessageButtons) override {}

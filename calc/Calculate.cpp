@@ -153,6 +153,20 @@ std::string_view ResultUnit(CalcResult result)
     return "";
 }
 
+std::int32_t InitialInputs::SpinValue(CalcInput input)
+{
+    switch (input) {
+    case CalcInput::H: return H;
+    case CalcInput::h: return h;
+    case CalcInput::R: return R;
+    case CalcInput::f: return f;
+    case CalcInput::P: return P;
+    case CalcInput::fStar: return fStar;
+    case CalcInput::L: return L;
+    default: return 0;
+    }
+}
+
 std::string InitialInputs::mText(std::string_view separator)
 {
     std::string text = "0";

@@ -76,6 +76,8 @@ bool Calculate(TWorkingValues& work, CalcHost& host);
 struct InitialInputs {
     static constexpr std::int32_t H = 450, h = 10, R = 1, f = 500, P = 5000, fStar = 100, L = 15;
     static constexpr int band = 4;
+    // The value of the spin box for H, h, R, f, P, f* or L; 0 for the others.
+    static std::int32_t SpinValue(CalcInput input);
     static std::string mText(std::string_view separator);        // "0" sep "63"
     static std::string betaStarText(std::string_view separator); // "0" sep "1"
 };

@@ -23,17 +23,6 @@ void Expect(bool ok, const std::string& what)
     ++buildProblems;
 }
 
-std::string BytesText(const Real48& value)
-{
-    std::string text;
-    char part[4];
-    for (const std::uint8_t byte : value.bytes) {
-        std::snprintf(part, sizeof part, "%02X ", byte);
-        text += part;
-    }
-    return text;
-}
-
 Real48 Stored(long double value)
 {
     Real48 result;
@@ -57,18 +46,7 @@ std::string ErrorOf(const std::function<void()>& operation)
 // The window's initial inputs with m 0.63 and beta* 0.1.
 class InitialHost : public CalcHost {
 public:
-    std::int32_t ReadValue(CalcInput input) override
-    {
-        switch (input) {
-        case CalcInput::H: return InitialInputs::H;
-        case CalcInput::h: return InitialInputs::h;
-        case CalcInput::R: return InitialInputs::R;
-        case CalcInput::f: return InitialInputs::f;
-        case CalcInput::P: return InitialInputs::P;
-        case CalcInput::fStar: return InitialInputs::fStar;
-        default: return InitialInputs::L;
-        }
-    }
+    std::int32_t ReadValue(CalcInput input) override { return InitialInputs::SpinValue(input); }
     std::string ReadText(CalcInput input) override { return input == CalcInput::m ? "0.63" : "0.1"; }
     bool IsBandChecked(int button) override { return button == InitialInputs::band; }
     void ShowMessage(std::string_view, std::string_view, MessageButtons) override { ++messages; }
@@ -84,6 +62,17 @@ public:
 };
 
 }  // namespace
+
+std::string DescribeReal48(const Real48& value)
+{
+    std::string text;
+    char part[4];
+    for (const std::uint8_t byte : value.bytes) {
+        std::snprintf(part, sizeof part, "%02X ", byte);
+        text += part;
+    }
+    return text;
+}
 
 void SettleAndCheckBuild()
 {
@@ -111,8 +100,8 @@ void SettleAndCheckBuild()
     };
     for (const auto& store : stores) {
         const Real48 bytes = Stored(ParseDecimal(store.text, "."));
-        Expect(bytes == store.bytes, std::string(store.text) + " stores as " + BytesText(store.bytes) + "(got " +
-                                         BytesText(bytes) + ")");
+        Expect(bytes == store.bytes, std::string(store.text) + " stores as " + DescribeReal48(store.bytes) + "(got " +
+                                         DescribeReal48(bytes) + ")");
     }
     Expect(ErrorOf([] { Stored(ParseDecimal("1.71E38", ".")); }) == "EOverflow", "1.71E38 does not store");
 

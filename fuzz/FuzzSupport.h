@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Real48.h"
+
 namespace vexno::fuzz {
 
 // Settles the x87 unit and checks that this build (clang, sanitizers)
@@ -33,6 +35,9 @@ long double ExtendedFromBytes(const ExtendedBytes& bytes);
 ExtendedBytes BytesOf(long double value);
 // "sign exponent-field significand (value)" for reports.
 std::string DescribeExtended(long double value);
+
+// The six bytes as hex, "80 9A 99 99 99 19 ", for reports.
+std::string DescribeReal48(const Real48& value);
 
 // The x87 exponent field (15 bits) and significand of a value.
 int ExponentField(long double value);

@@ -16,17 +16,6 @@ namespace {
 using namespace vexno;
 using namespace vexno::fuzz;
 
-std::string Hex(const Real48& value)
-{
-    std::string text;
-    char part[4];
-    for (const std::uint8_t byte : value.bytes) {
-        std::snprintf(part, sizeof part, "%02X ", byte);
-        text += part;
-    }
-    return text;
-}
-
 void CheckStore(long double value, const Real48& before)
 {
     const ExpectedStore expected = ExpectStore(value);
@@ -39,9 +28,9 @@ void CheckStore(long double value, const Real48& before)
         FUZZ_CHECK(std::string(error.what()) == "Floating point overflow", "a store raises EOverflow with its message",
                    error.what());
     }
-    const std::string details = "value " + DescribeExtended(value) + "\nstored " + Hex(dest) + "\nexpected " +
+    const std::string details = "value " + DescribeExtended(value) + "\nstored " + DescribeReal48(dest) + "\nexpected " +
                                 (expected.kind == ExpectedStore::Overflow ? std::string("EOverflow")
-                                                                          : Hex(expected.bytes));
+                                                                          : DescribeReal48(expected.bytes));
     switch (expected.kind) {
     case ExpectedStore::Overflow:
         FUZZ_CHECK(overflow, "a store from 2^127 up, or of an infinity or NaN, raises EOverflow", details);
@@ -60,14 +49,14 @@ void CheckStore(long double value, const Real48& before)
                "a load gives the stored value exactly", details + "\nloaded " + DescribeExtended(loaded));
     Real48 again = before;
     StoreReal48(again, loaded);
-    FUZZ_CHECK(again == dest, "storing the loaded value again gives the same bytes", details + "\nagain " + Hex(again));
+    FUZZ_CHECK(again == dest, "storing the loaded value again gives the same bytes", details + "\nagain " + DescribeReal48(again));
 }
 
 void CheckPattern(const Real48& pattern)
 {
     const long double loaded = LoadReal48(pattern);
     const long double expected = Real48Value(pattern);
-    const std::string details = "pattern " + Hex(pattern) + "\nloaded " + DescribeExtended(loaded);
+    const std::string details = "pattern " + DescribeReal48(pattern) + "\nloaded " + DescribeExtended(loaded);
     FUZZ_CHECK(loaded == expected && SignBit(loaded) == SignBit(expected),
                "a load widens the pattern exactly (byte 0 = 0 gives +0)", details);
 
@@ -79,7 +68,7 @@ void CheckPattern(const Real48& pattern)
         Violation("every loaded pattern stores back", details);
     }
     FUZZ_CHECK(stored == canonical, "a loaded pattern stores back as its canonical bytes",
-               details + "\nstored " + Hex(stored));
+               details + "\nstored " + DescribeReal48(stored));
 }
 
 }  // namespace
