@@ -19,6 +19,7 @@
 
 #include "ChannelTable.h"
 #include "ChannelTableData.h"
+#include "FindControl.h"
 #include "HelpText.h"
 #include "MChart.h"
 #include "MChartCurves.h"
@@ -74,10 +75,7 @@ class AccessibilityTest : public QObject {
     template <typename T = QWidget>
     T* control(const QString& name) const
     {
-        auto* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(form.get(), name);
     }
 
 private slots:

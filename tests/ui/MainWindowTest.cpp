@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "BoxAnswerer.h"
+#include "FindControl.h"
 #include "NumberText.h"
 #include "OvalButton.h"
 #include "SpinEdit.h"
@@ -53,10 +54,7 @@ class MainWindowTest : public QObject {
     template <typename T = QWidget>
     T* control(const QString& name) const
     {
-        auto* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(form.get(), name);
     }
 
     QStringList results() const
