@@ -13,7 +13,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     python3-xlib gdb dbus-daemon
     desktop-file-utils appstream man-db dpkg-dev file
 )
