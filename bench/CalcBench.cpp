@@ -46,7 +46,8 @@ void CalculateInitialValues(benchmark::State& state)
         Calculate(work, host);
         benchmark::DoNotOptimize(host.texts);
     }
-    if (host.failed || host.texts[5] != "-143") state.SkipWithError("the run did not give its six texts");
+    if (host.failed || host.texts[5] != "-143")
+        state.SkipWithError("the run did not give its six texts");
 }
 BENCHMARK(CalculateInitialValues);
 
@@ -57,21 +58,22 @@ void ParseDecimalText(benchmark::State& state)
 {
     const std::string_view text = kDecimalTexts[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(text));
-    for (auto _ : state) benchmark::DoNotOptimize(ParseDecimal(text, "."));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseDecimal(text, "."));
 }
 BENCHMARK(ParseDecimalText)->DenseRange(0, kDecimalTexts.size() - 1);
 
 // Values as the calculation shows them: fixed and scientific notation.
 constexpr std::array<long double, 5> kValues{0x1.67e2790a02p+14L /* Ea 23032.6182022393 */,
-                                             0x1.5555555555555556p-2L /* 1/3 */,
-                                             0x1.421f5f40d837641ap-23L /* 1.5E-7 */,
+                                             0x1.5555555555555556p-2L /* 1/3 */, 0x1.421f5f40d837641ap-23L /* 1.5E-7 */,
                                              0x1.249ad2594c37cebp+332L /* 1E100 */, 100.0L};
 
 void FormatGeneralValue(benchmark::State& state)
 {
     const long double value = kValues[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(FormatGeneral(value, "."));
-    for (auto _ : state) benchmark::DoNotOptimize(FormatGeneral(value, "."));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatGeneral(value, "."));
 }
 BENCHMARK(FormatGeneralValue)->DenseRange(0, kValues.size() - 1);
 
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -40,7 +40,8 @@ struct TrialRun {
     bool storeFailed = false;
     void Store(Real48& dest, long double value)
     {
-        if (!TryStoreReal48(dest, value)) storeFailed = true;
+        if (!TryStoreReal48(dest, value))
+            storeFailed = true;
     }
 };
 
@@ -103,7 +104,8 @@ bool TryFormulas(TWorkingValues& w)
     int step = 0;
     TrialRun run;
     RunFormulas(trial, step, run);
-    if (run.storeFailed || fpu::ErrorRaised()) return false;
+    if (run.storeFailed || fpu::ErrorRaised())
+        return false;
     w = trial;
     return true;
 }

@@ -78,8 +78,8 @@ struct InitialInputs {
     static constexpr int band = 4;
     // The value of the spin box for H, h, R, f, P, f* or L; 0 for the others.
     static std::int32_t SpinValue(CalcInput input);
-    static std::string mText(std::string_view separator);        // "0" sep "63"
-    static std::string betaStarText(std::string_view separator); // "0" sep "1"
+    static std::string mText(std::string_view separator);         // "0" sep "63"
+    static std::string betaStarText(std::string_view separator);  // "0" sep "1"
 };
 
 }  // namespace vexno

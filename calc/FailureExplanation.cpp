@@ -28,15 +28,16 @@ FailureExplanation ExplainNumberText(In input, const std::string& errorClass, st
     const std::string label(InputLabel(input));
     if (errorClass == "EOverflow")
         return Say(label + " is too large: its size must stay below 1.7E38.", {input});
-    return Say(label + " must be a number written with your locale's decimal separator '" + std::string(separator) +
-                   "'.",
-               {input});
+    return Say(
+        label + " must be a number written with your locale's decimal separator '" + std::string(separator) + "'.",
+        {input});
 }
 
 // True when the text reads as a number whose six-byte value is zero.
 bool StoresAsZero(const std::optional<std::string>& text, std::string_view separator)
 {
-    if (!text) return false;
+    if (!text)
+        return false;
     try {
         Real48 stored;
         StoreReal48(stored, ParseDecimal(*text, separator));
@@ -49,7 +50,8 @@ bool StoresAsZero(const std::optional<std::string>& text, std::string_view separ
 // True when beta* x L is negative: the feeder term then raises the signal.
 bool FeederAmplifies(const TCalcInputs& in, std::string_view separator)
 {
-    if (!in.betaStarText || !in.L) return false;
+    if (!in.betaStarText || !in.L)
+        return false;
     try {
         const long double betaStar = ParseDecimal(*in.betaStarText, separator);
         return (betaStar < 0 && *in.L > 0) || (betaStar > 0 && *in.L < 0);
@@ -62,16 +64,20 @@ FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view sep
 {
     // Ea came out as zero: name the inputs that are zero, else the ones that shrink it.
     std::vector<In> zeros;
-    if (IsZero(in.h)) zeros.push_back(In::h);
-    if (IsZero(in.P)) zeros.push_back(In::P);
-    if (StoresAsZero(in.mText, separator)) zeros.push_back(In::m);
+    if (IsZero(in.h))
+        zeros.push_back(In::h);
+    if (IsZero(in.P))
+        zeros.push_back(In::P);
+    if (StoresAsZero(in.mText, separator))
+        zeros.push_back(In::m);
     if (zeros.empty())
         return Say("The field intensity Ea is too small to work with: a tiny m, h or P or a huge R makes it vanish.",
                    {In::m, In::h, In::P, In::R});
 
     std::string names;
     for (std::size_t i = 0; i < zeros.size(); ++i) {
-        if (i > 0) names += i + 1 == zeros.size() ? " and " : ", ";
+        if (i > 0)
+            names += i + 1 == zeros.size() ? " and " : ", ";
         names += InputLabel(zeros[i]);
     }
     return Say(names + " must not be 0.", zeros);
@@ -85,51 +91,56 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
     const std::string& error = failure.errorClass;
 
     switch (failure.step) {
-    case 6:
-        return ExplainNumberText(In::m, error, separator);
-    case 8:
-        return ExplainNumberText(In::betaStar, error, separator);
+    case 6: return ExplainNumberText(In::m, error, separator);
+    case 8: return ExplainNumberText(In::betaStar, error, separator);
     case 11: {
         std::vector<In> negatives;
-        if (IsNegative(in.H)) negatives.push_back(In::H);
-        if (IsNegative(in.h)) negatives.push_back(In::h);
+        if (IsNegative(in.H))
+            negatives.push_back(In::H);
+        if (IsNegative(in.h))
+            negatives.push_back(In::h);
         if (negatives.size() == 1)
             return Say(std::string(InputLabel(negatives[0])) + " must not be negative.", negatives);
         return Say("H and h must not be negative.", {In::H, In::h});
     }
-    case 13:
-        return Say("H must not be 0.", {In::H});
+    case 13: return Say("H must not be 0.", {In::H});
     case 14:
-        if (error == "EInvalidOp") return Say("P must not be negative.", {In::P});
+        if (error == "EInvalidOp")
+            return Say("P must not be negative.", {In::P});
         return Say("The field intensity Ea is too large: lower m, H, h or P.", {In::m, In::H, In::h, In::P});
     case 15:
         if (in.band == 0 && error == "EInvalidOp")
             return Say("Choose a band, and h, P and m must not be 0.", {In::band, In::h, In::P, In::m});
         return ExplainSmallField(in, separator);
     case 16:
-        if (error == "EZeroDivide") return Say("f* must not be 0.", {In::fStar});
-        if (error == "EInvalidOp") return Say("f* must be above 0.", {In::fStar});
+        if (error == "EZeroDivide")
+            return Say("f* must not be 0.", {In::fStar});
+        if (error == "EInvalidOp")
+            return Say("f* must be above 0.", {In::fStar});
         return Say("beta* is too large for this f and f*.", {In::betaStar, In::f, In::fStar});
     case 17:
-        return Say("The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
-                   "computable value.",
-                   {In::betaStar, In::L});
+        return Say(
+            "The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
+            "computable value.",
+            {In::betaStar, In::L});
     case 18:
         if (error == "EZeroDivide" || error == "EInvalidOp")
             return Say("The feeder loss beta* x L is too large.", {In::betaStar, In::L});
-        return Say("The required gain is too large to compute: the field intensity Ea is far too small for "
-                   "this feeder.",
-                   {In::m, In::h, In::P, In::betaStar, In::L});
+        return Say(
+            "The required gain is too large to compute: the field intensity Ea is far too small for "
+            "this feeder.",
+            {In::m, In::h, In::P, In::betaStar, In::L});
     case 19:
-        if (in.band == 0) return Say("Choose a band.", {In::band});
+        if (in.band == 0)
+            return Say("Choose a band.", {In::band});
         if (FeederAmplifies(in, separator))
-            return Say("The required gain is too small to compute: beta* x L below 0 makes the feeder amplify far "
-                       "too much.",
-                       {In::betaStar, In::L});
+            return Say(
+                "The required gain is too small to compute: beta* x L below 0 makes the feeder amplify far "
+                "too much.",
+                {In::betaStar, In::L});
         return Say("The required gain is too small to compute: the field intensity Ea is far too large.",
                    {In::m, In::H, In::h, In::P});
-    default:
-        return Say("The calculation failed at step " + std::to_string(failure.step) + ".", {});
+    default: return Say("The calculation failed at step " + std::to_string(failure.step) + ".", {});
     }
 }
 

@@ -10,8 +10,8 @@
 namespace vexno {
 
 struct FailureExplanation {
-    std::string sentence;             // one plain sentence naming the inputs at fault
-    std::vector<CalcInput> inputs;    // those inputs, the first one gets the focus
+    std::string sentence;           // one plain sentence naming the inputs at fault
+    std::vector<CalcInput> inputs;  // those inputs, the first one gets the focus
 };
 
 FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view separator);

@@ -1,6 +1,5 @@
 #include "Fpu.h"
 
-
 #include "Exceptions.h"
 
 namespace vexno {
@@ -8,18 +7,21 @@ namespace fpu {
 
 void ThrowIfRaised(std::uint16_t status)
 {
-    if (status & kInvalid) throw EInvalidOp();
-    if (status & kZeroDivide) throw EZeroDivide();
-    if (status & kOverflow) throw EOverflow();
+    if (status & kInvalid)
+        throw EInvalidOp();
+    if (status & kZeroDivide)
+        throw EZeroDivide();
+    if (status & kOverflow)
+        throw EOverflow();
 }
 
 }  // namespace fpu
 
 namespace {
 
-constexpr std::uint16_t kPrecisionMask = 0x0300;   // bits 8-9
+constexpr std::uint16_t kPrecisionMask = 0x0300;  // bits 8-9
 constexpr std::uint16_t kPrecision64 = 0x0300;
-constexpr std::uint16_t kRoundingMask = 0x0C00;    // bits 10-11
+constexpr std::uint16_t kRoundingMask = 0x0C00;  // bits 10-11
 constexpr std::uint16_t kRoundNearest = 0x0000;
 constexpr std::uint16_t kAllExceptionsMasked = 0x003F;
 
@@ -50,9 +52,12 @@ std::string CheckFloatingPointEnvironment()
     fpu::ClearFlags();
 
     const std::uint16_t check = ReadControlWord();
-    if ((check & kPrecisionMask) != kPrecision64) return "the x87 unit does not calculate with a 64-bit significand";
-    if ((check & kRoundingMask) != kRoundNearest) return "the x87 unit does not round to nearest";
-    if ((check & kAllExceptionsMasked) != kAllExceptionsMasked) return "x87 exceptions could not be masked";
+    if ((check & kPrecisionMask) != kPrecision64)
+        return "the x87 unit does not calculate with a 64-bit significand";
+    if ((check & kRoundingMask) != kRoundNearest)
+        return "the x87 unit does not round to nearest";
+    if ((check & kAllExceptionsMasked) != kAllExceptionsMasked)
+        return "x87 exceptions could not be masked";
 
     // 1 + 2^-64 must round back to 1 and 1 + 2^-63 must survive.
     const long double one = fpu::Pin(1.0L);

@@ -67,7 +67,8 @@ inline std::uint16_t StatusWord()
 // clearing it, so the clear runs only when one of them is set.
 inline void ClearFlags()
 {
-    if (StatusWord() & (0x01 | 0x04 | 0x08)) asm volatile("fnclex" ::: "memory");
+    if (StatusWord() & (0x01 | 0x04 | 0x08))
+        asm volatile("fnclex" ::: "memory");
 }
 
 // Makes the value opaque at this point of the instruction stream: the compiler
@@ -92,27 +93,19 @@ inline bool ErrorRaised()
 inline void CheckFlags()
 {
     const std::uint16_t status = StatusWord();
-    if (status & (kInvalid | kZeroDivide | kOverflow)) ThrowIfRaised(status);
+    if (status & (kInvalid | kZeroDivide | kOverflow))
+        ThrowIfRaised(status);
 }
 
 // The operations without their flag test: the flags they raise stay set for
 // a later ErrorRaised(). For a run of operations that is checked once at its
 // end (and run again checked, operation by operation, when a flag is set).
 struct Unchecked {
-    static long double Add(long double a, long double b)
-    {
-        return Pin(Pin(a) + Pin(b));
-    }
+    static long double Add(long double a, long double b) { return Pin(Pin(a) + Pin(b)); }
 
-    static long double Mul(long double a, long double b)
-    {
-        return Pin(Pin(a) * Pin(b));
-    }
+    static long double Mul(long double a, long double b) { return Pin(Pin(a) * Pin(b)); }
 
-    static long double Div(long double a, long double b)
-    {
-        return Pin(Pin(a) / Pin(b));
-    }
+    static long double Div(long double a, long double b) { return Pin(Pin(a) / Pin(b)); }
 
     // Correctly rounded square root (fsqrt).
     static long double Sqrt(long double x)
@@ -129,15 +122,15 @@ struct Unchecked {
         long double result;
         asm volatile(
             "fldl2t\n\t"
-            "fmulp\n\t"              // t = x log2 10
+            "fmulp\n\t"  // t = x log2 10
             "fld %%st(0)\n\t"
-            "frndint\n\t"            // n = t rounded to nearest
+            "frndint\n\t"  // n = t rounded to nearest
             "fxch %%st(1)\n\t"
-            "fsub %%st(1), %%st\n\t" // f = t - n, |f| <= 1/2
+            "fsub %%st(1), %%st\n\t"  // f = t - n, |f| <= 1/2
             "f2xm1\n\t"
             "fld1\n\t"
-            "faddp\n\t"              // 2^f
-            "fscale\n\t"             // 2^f * 2^n
+            "faddp\n\t"   // 2^f
+            "fscale\n\t"  // 2^f * 2^n
             "fstp %%st(1)"
             : "=t"(result)
             : "0"(Pin(x)));

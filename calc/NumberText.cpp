@@ -1,11 +1,11 @@
 #include "NumberText.h"
 
-#include <cmath>
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "Exceptions.h"
@@ -29,20 +29,27 @@ bool IsDigit(char c)
 // Length in bytes of the UTF-8 sequence starting with lead, 0 if lead is not a lead byte.
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
     return 0;
 }
 
 bool IsOneCharacter(std::string_view text)
 {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(text[0]));
-    if (length == 0 || length != text.size()) return false;
+    if (length == 0 || length != text.size())
+        return false;
     for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return false;
     return true;
 }
 
@@ -117,7 +124,8 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && text[i] == ' ') ++i;
+    while (i < size && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < size && (text[i] == '+' || text[i] == '-')) {
@@ -145,7 +153,8 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
             ++i;
         }
     }
-    if (!consumedNumber) throw EConvertError::NotAFloat(text);
+    if (!consumedNumber)
+        throw EConvertError::NotAFloat(text);
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -160,16 +169,21 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
             exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }
-        if (exponentNegative) exponent = -exponent;
+        if (exponentNegative)
+            exponent = -exponent;
     }
-    while (i < size && text[i] == ' ') ++i;
-    if (i != size) throw EConvertError::NotAFloat(text);
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        throw EConvertError::NotAFloat(text);
 
     // Past -5120 the scale gives zero whatever the digits, so clamping keeps the int in range.
     const long long scale = std::max<long long>(exponent - fractionDigits, -6000);
     long double result = fpu::Pin(ScaleByPowerOfTen(accumulator, static_cast<int>(scale)));
-    if (negative) result = -result;
-    if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid)) throw EConvertError::NotAFloat(text);
+    if (negative)
+        result = -result;
+    if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid))
+        throw EConvertError::NotAFloat(text);
     return result;
 }
 
@@ -203,7 +217,8 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
         return;
     }
     // Only a one-character separator bounds the text's length.
-    if (!IsOneCharacter(separator)) separator = ".";
+    if (!IsOneCharacter(separator))
+        separator = ".";
 
     const long double magnitude = parts.negative ? -value : value;
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
@@ -219,13 +234,15 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
         // Rounded up past 18 digits: divide by ten, nearest, ties to even.
         const std::uint64_t remainder = digits % 10;
         digits /= 10;
-        if (remainder > 5 || (remainder == 5 && (digits & 1))) ++digits;
+        if (remainder > 5 || (remainder == 5 && (digits & 1)))
+            ++digits;
         ++decimalExponent;
     }
 
     // Cut to 15 digits; the 16th digit alone decides, ties away from zero.
     std::uint64_t kept = digits / 1000;
-    if ((digits / 100) % 10 >= 5) ++kept;
+    if ((digits / 100) % 10 >= 5)
+        ++kept;
     if (kept >= kTenPow15) {
         kept /= 10;
         ++decimalExponent;
@@ -236,10 +253,12 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
     WriteEightDigits(static_cast<std::uint32_t>(kept % 100000000), digitBuffer + 8);
     const char* const digitText = digitBuffer + 1;
     int digitCount = 15;
-    while (digitCount > 1 && digitText[digitCount - 1] == '0') --digitCount;
+    while (digitCount > 1 && digitText[digitCount - 1] == '0')
+        --digitCount;
     const std::string_view significant(digitText, static_cast<std::size_t>(digitCount));
 
-    if (parts.negative) text.Append("-");
+    if (parts.negative)
+        text.Append("-");
     const int e = decimalExponent;
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
@@ -253,7 +272,8 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
         }
     } else {
         text.Append(significant.substr(0, 1));
-        if (digitCount > 1) text.Append(separator).Append(significant.substr(1));
+        if (digitCount > 1)
+            text.Append(separator).Append(significant.substr(1));
         text.Append(e - 1 < 0 ? "E-" : "E");
         const int shown = e - 1 < 0 ? 1 - e : e - 1;
         char exponentText[8];
@@ -264,11 +284,14 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
 
 std::int32_t RoundToInteger(long double value)
 {
-    if (std::isnan(value) || std::isinf(value)) throw EInvalidOp();
+    if (std::isnan(value) || std::isinf(value))
+        throw EInvalidOp();
     // Beyond 2^62 the 64-bit rounding itself could not hold the value.
-    if (value < -0x1p62L || value > 0x1p62L) throw EInvalidOp();
+    if (value < -0x1p62L || value > 0x1p62L)
+        throw EInvalidOp();
     const std::int64_t rounded = fpu::RoundToInt64(value);
-    if (rounded < INT32_MIN || rounded > INT32_MAX) throw EInvalidOp();
+    if (rounded < INT32_MIN || rounded > INT32_MAX)
+        throw EInvalidOp();
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -281,22 +304,30 @@ std::int32_t ParseInteger(std::string_view text)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && text[i] == ' ') ++i;
-    if (i == size) throw EConvertError::NotAnInteger(text);
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i == size)
+        throw EConvertError::NotAnInteger(text);
 
     if (text[i] == '$') {
         ++i;
-        if (i == size) throw EConvertError::NotAnInteger(text);
+        if (i == size)
+            throw EConvertError::NotAnInteger(text);
         std::uint64_t value = 0;
         for (; i < size; ++i) {
             const char c = text[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else throw EConvertError::NotAnInteger(text);
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                throw EConvertError::NotAnInteger(text);
             value = value * 16 + static_cast<std::uint64_t>(digit);
-            if (value > 0xFFFFFFFFULL) throw EConvertError::NotAnInteger(text);
+            if (value > 0xFFFFFFFFULL)
+                throw EConvertError::NotAnInteger(text);
         }
         // From $80000000 on the value is two's complement.
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -307,15 +338,19 @@ std::int32_t ParseInteger(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    if (i == size) throw EConvertError::NotAnInteger(text);
+    if (i == size)
+        throw EConvertError::NotAnInteger(text);
     std::int64_t magnitude = 0;
     for (; i < size; ++i) {
-        if (!IsDigit(text[i])) throw EConvertError::NotAnInteger(text);
+        if (!IsDigit(text[i]))
+            throw EConvertError::NotAnInteger(text);
         magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > 2147483648LL) throw EConvertError::NotAnInteger(text);
+        if (magnitude > 2147483648LL)
+            throw EConvertError::NotAnInteger(text);
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL) throw EConvertError::NotAnInteger(text);
+    if (value > 2147483647LL)
+        throw EConvertError::NotAnInteger(text);
     return static_cast<std::int32_t>(value);
 }
 

@@ -40,7 +40,8 @@ public:
     }
     GeneralText& AppendZeros(int count)
     {
-        for (int i = 0; i < count; ++i) chars_[size_++] = '0';
+        for (int i = 0; i < count; ++i)
+            chars_[size_++] = '0';
         return *this;
     }
 

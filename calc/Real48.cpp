@@ -9,7 +9,8 @@ constexpr std::array<long double, 256> MakeLoadScales()
 {
     std::array<long double, 256> scale{};
     long double power = 1.0L;
-    for (int i = 0; i < 168; ++i) power /= 2;  // 2^-168, for e = 0 (never used)
+    for (int i = 0; i < 168; ++i)
+        power /= 2;  // 2^-168, for e = 0 (never used)
     for (auto& entry : scale) {
         entry = power;
         power *= 2;
@@ -23,8 +24,7 @@ namespace detail {
 constexpr std::array<long double, 256> kReal48LoadScales = MakeLoadScales();
 }  // namespace detail
 
-Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
-                  std::uint8_t b5)
+Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5)
 {
     return Real48{{b0, b1, b2, b3, b4, b5}};
 }

@@ -26,8 +26,7 @@ inline void StoreReal48(Real48& dest, long double value);
 // The same, returning false where StoreReal48 throws.
 inline bool TryStoreReal48(Real48& dest, long double value);
 
-Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
-                  std::uint8_t b5);
+Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5);
 
 namespace detail {
 inline constexpr int kReal48Bias = 129;
@@ -44,7 +43,8 @@ extern const std::array<long double, 256> kReal48LoadScales;
 inline long double LoadReal48(const Real48& value)
 {
     const auto& b = value.bytes;
-    if (b[0] == 0) return 0.0L;
+    if (b[0] == 0)
+        return 0.0L;
     // Fraction bits 31..0 in bytes 1..4 (little-endian), 38..32 in byte 5.
     std::uint32_t low = 0;
     std::memcpy(&low, &b[1], 4);
@@ -69,7 +69,8 @@ inline bool TryStoreReal48(Real48& dest, long double value)
     }
     // Infinities, NaNs and encodings without the integer bit (which the x87
     // unit itself rejects as invalid operands) cannot be stored.
-    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0) return false;
+    if (exponentField == 0x7FFF || (bits.significand >> 63) == 0)
+        return false;
 
     int exponent = exponentField - kExtendedBias;
     // Keep 40 bits and add the highest dropped bit: ties go away from zero.
@@ -83,7 +84,8 @@ inline bool TryStoreReal48(Real48& dest, long double value)
         dest = Real48{};
         return true;
     }
-    if (biased >= 256) return false;
+    if (biased >= 256)
+        return false;
 
     // Assemble the six bytes in a register and write them once: byte 0 the
     // exponent, then 39 fraction bits, then the sign in the top bit.
@@ -95,7 +97,8 @@ inline bool TryStoreReal48(Real48& dest, long double value)
 
 inline void StoreReal48(Real48& dest, long double value)
 {
-    if (!TryStoreReal48(dest, value)) detail::ThrowReal48Overflow();
+    if (!TryStoreReal48(dest, value))
+        detail::ThrowReal48Overflow();
 }
 
 }  // namespace vexno

@@ -41,13 +41,15 @@ public:
     bool boolean(bool value) override { return Scalar(Json(value)); }
     bool number_integer(number_integer_t value) override
     {
-        if (AtTop() && key_ == "band") band_ = value;
+        if (AtTop() && key_ == "band")
+            band_ = value;
         return Scalar(Json(value));
     }
     bool number_unsigned(number_unsigned_t value) override
     {
         // Anything above 4 is out of range; keep it from wrapping negative.
-        if (AtTop() && key_ == "band") band_ = value <= 4 ? static_cast<long long>(value) : 5;
+        if (AtTop() && key_ == "band")
+            band_ = value <= 4 ? static_cast<long long>(value) : 5;
         return Scalar(Json(value));
     }
     bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
@@ -63,7 +65,8 @@ public:
                 separator_ = std::move(value);
                 return true;
             }
-            if (key_ == "band") bandWrongType_ = true;
+            if (key_ == "band")
+                bandWrongType_ = true;
             if (key_ == "id") {
                 id_ = Json(std::move(value));
                 idStructured_ = false;
@@ -75,7 +78,8 @@ public:
     bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& value) override
     {
-        if (depth_ == 1) key_ = std::move(value);
+        if (depth_ == 1)
+            key_ = std::move(value);
         return true;
     }
     bool end_object() override { return Close(); }
@@ -105,9 +109,11 @@ public:
             return std::nullopt;
         }
         CalcCase calcCase;
-        if (separator_) calcCase.separator = *separator_;
+        if (separator_)
+            calcCase.separator = *separator_;
         auto take = [&](Field field, std::string& into) {
-            if (fields_[field].text) into = *fields_[field].text;
+            if (fields_[field].text)
+                into = *fields_[field].text;
         };
         take(H, calcCase.H);
         take(h, calcCase.h);
@@ -118,7 +124,8 @@ public:
         take(L, calcCase.L);
         calcCase.m = fields_[m].text;
         calcCase.betaStar = fields_[beta].text;
-        if (band_) calcCase.band = static_cast<int>(*band_);
+        if (band_)
+            calcCase.band = static_cast<int>(*band_);
         return calcCase;
     }
 
@@ -131,20 +138,24 @@ private:
     TextField* FieldFor(const std::string& key)
     {
         for (int i = 0; i < kFieldCount; ++i)
-            if (key == kKeys[i]) return &fields_[i];
+            if (key == kKeys[i])
+                return &fields_[i];
         return nullptr;
     }
 
     // A value other than a string, at any depth.
     bool Scalar(Json value)
     {
-        if (depth_ == 0) return NotAnObject();
-        if (!AtTop()) return true;
+        if (depth_ == 0)
+            return NotAnObject();
+        if (!AtTop())
+            return true;
         if (TextField* field = FieldFor(key_)) {
             field->text.reset();
             field->wrongType = true;
         }
-        if (key_ == "band") bandWrongType_ = !value.is_number_integer();
+        if (key_ == "band")
+            bandWrongType_ = !value.is_number_integer();
         if (key_ == "id") {
             id_ = std::move(value);
             idStructured_ = false;
@@ -155,15 +166,18 @@ private:
     bool Open(bool isObject)
     {
         if (depth_ == 0) {
-            if (!isObject) return NotAnObject();
+            if (!isObject)
+                return NotAnObject();
         } else if (AtTop()) {
             // An object or array as the value of a top-level key.
             if (TextField* field = FieldFor(key_)) {
                 field->text.reset();
                 field->wrongType = true;
             }
-            if (key_ == "band") bandWrongType_ = true;
-            if (key_ == "id") idStructured_ = true;
+            if (key_ == "band")
+                bandWrongType_ = true;
+            if (key_ == "id")
+                idStructured_ = true;
         }
         if (++depth_ > kMaxNesting) {
             error_ = "a case may nest at most 64 levels deep";
@@ -204,7 +218,8 @@ void AppendJsonString(std::string& out, std::string_view text)
     std::size_t plainStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
         out.append(text, plainStart, i - plainStart);  // the run of plain characters before it
         plainStart = i + 1;
         switch (c) {
@@ -258,14 +273,16 @@ void AppendAnswer(std::string& out, std::string_view line)
                .dump(-1, ' ', false, Json::error_handler_t::replace);
     out += ",\"messages\":[";
     for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0)
+            out += ',';
         AppendJsonString(out, outcome.messages[i]);
     }
     out += "],\"results\":";
     if (outcome.results) {
         out += '[';
         for (std::size_t i = 0; i < outcome.results->size(); ++i) {
-            if (i > 0) out += ',';
+            if (i > 0)
+                out += ',';
             AppendJsonString(out, (*outcome.results)[i]);
         }
         out += ']';
@@ -300,7 +317,8 @@ void AnswerCompleteLines(std::string& pending, std::string& out)
     std::size_t start = 0;
     for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string_view line(pending.data() + start, end - start);
-        if (IsBlank(line)) continue;
+        if (IsBlank(line))
+            continue;
         AppendAnswer(out, line);
         out += '\n';
     }
@@ -312,7 +330,8 @@ bool WriteAll(int fd, std::string_view data)
     while (!data.empty()) {
         const ssize_t written = ::write(fd, data.data(), data.size());
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(written));
@@ -334,7 +353,8 @@ void RunBatch(std::istream& in, std::ostream& out)
     std::string line;
     std::string answers;
     while (std::getline(in, line)) {
-        if (IsBlank(line)) continue;
+        if (IsBlank(line))
+            continue;
         AppendAnswer(answers, line);
         answers += '\n';
         if (in.rdbuf()->in_avail() <= 0) {
@@ -352,11 +372,14 @@ void RunBatchOnDescriptors(int in, int out)
     char block[1 << 16];
     for (;;) {
         const ssize_t count = ::read(in, block, sizeof block);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
         pending.append(block, static_cast<std::size_t>(count));
         AnswerCompleteLines(pending, answers);
-        if (!WriteAll(out, answers)) return;  // the reader has gone away
+        if (!WriteAll(out, answers))
+            return;  // the reader has gone away
         answers.clear();
     }
     // A last line without a newline is still a case.

@@ -1,8 +1,8 @@
 #include "CliOptions.h"
 
 #include <langinfo.h>
-#include <unistd.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <array>
 #include <iostream>
@@ -22,12 +22,12 @@ constexpr std::array<std::string_view, 4> kBandCaptions = {"I", "II", "III", "IV
 
 void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, const std::string& separator)
 {
-    for (const std::string& message : outcome.messages) out << "Attention! " << message << '\n';
+    for (const std::string& message : outcome.messages)
+        out << "Attention! " << message << '\n';
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
-        err << "vexno-calc: " << failure.message << " (" << failure.errorClass << " at step " << failure.step
-            << ")\n"
+        err << "vexno-calc: " << failure.message << " (" << failure.errorClass << " at step " << failure.step << ")\n"
             << explanation.sentence << '\n';
         return;
     }
@@ -36,7 +36,8 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
         std::string label(ResultLabel(result));
         label.resize(9, ' ');
         out << label << (*outcome.results)[static_cast<std::size_t>(i)];
-        if (!ResultUnit(result).empty()) out << ' ' << ResultUnit(result);
+        if (!ResultUnit(result).empty())
+            out << ' ' << ResultUnit(result);
         out << '\n';
     }
 }
@@ -59,7 +60,8 @@ void PrintJson(const CaseOutcome& outcome, std::ostream& out, const std::string&
     if (outcome.failure) {
         const FailureExplanation explanation = ExplainFailure(*outcome.failure, separator);
         nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
-        for (const CalcInput input : explanation.inputs) inputs.push_back(InputLabel(input));
+        for (const CalcInput input : explanation.inputs)
+            inputs.push_back(InputLabel(input));
         json["error"] = {{"step", outcome.failure->step},
                          {"class", outcome.failure->errorClass},
                          {"message", outcome.failure->message},
@@ -76,8 +78,10 @@ void PrintJson(const CaseOutcome& outcome, std::ostream& out, const std::string&
 std::optional<int> ParseBandOption(std::string_view text)
 {
     for (std::size_t i = 0; i < kBandCaptions.size(); ++i) {
-        if (text == kBandCaptions[i]) return static_cast<int>(i) + 1;
-        if (text.size() == 1 && text[0] == static_cast<char>('1' + i)) return static_cast<int>(i) + 1;
+        if (text == kBandCaptions[i])
+            return static_cast<int>(i) + 1;
+        if (text.size() == 1 && text[0] == static_cast<char>('1' + i))
+            return static_cast<int>(i) + 1;
     }
     return std::nullopt;
 }
@@ -86,7 +90,8 @@ std::string LocaleDecimalSeparator()
 {
     // Ask the user's locale without switching the process's own C locale.
     const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return ".";
+    if (locale == static_cast<locale_t>(nullptr))
+        return ".";
     std::string separator = nl_langinfo_l(RADIXCHAR, locale);
     freelocale(locale);
     return separator;
@@ -94,11 +99,12 @@ std::string LocaleDecimalSeparator()
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"Vexno Antenna Calculator, command-line edition.\n"
-                 "Computes the radio horizon r, the first-maximum height hm1, the field intensity Ea, the ratios "
-                 "sqrt(h/H) and R/r, and the gain the receiving antenna with its amplifier must have. Each value is "
-                 "the text exactly as typed into the window; a value left out takes the window's initial value.",
-                 "vexno-calc"};
+    CLI::App app{
+        "Vexno Antenna Calculator, command-line edition.\n"
+        "Computes the radio horizon r, the first-maximum height hm1, the field intensity Ea, the ratios "
+        "sqrt(h/H) and R/r, and the gain the receiving antenna with its amplifier must have. Each value is "
+        "the text exactly as typed into the window; a value left out takes the window's initial value.",
+        "vexno-calc"};
     CalcCase calcCase;
     std::string band = "IV,V";
     std::optional<std::string> separatorOption;
@@ -120,8 +126,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_flag("--batch", batch,
                  "read JSON lines from standard input, one case a line (keys H, h, R, f, P, m, beta, fstar, L as "
                  "texts, band 0-4, sep, id), and answer each with one JSON line");
-    app.footer("Exit status: 0 after a successful calculation (and always in --batch mode), 1 when the "
-               "calculation fails or the options are wrong.");
+    app.footer(
+        "Exit status: 0 after a successful calculation (and always in --batch mode), 1 when the "
+        "calculation fails or the options are wrong.");
 
     try {
         app.parse(argc, argv);

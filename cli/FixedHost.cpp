@@ -18,7 +18,8 @@ public:
     std::string ReadText(CalcInput input) override
     {
         const std::string& separator = DecimalSeparator();
-        if (input == CalcInput::m) return case_.m.value_or(InitialInputs::mText(separator));
+        if (input == CalcInput::m)
+            return case_.m.value_or(InitialInputs::mText(separator));
         return case_.betaStar.value_or(InitialInputs::betaStarText(separator));
     }
 
@@ -31,7 +32,8 @@ public:
 
     void WriteResult(CalcResult result, std::string_view text) override
     {
-        if (!outcome_.results) outcome_.results.emplace();
+        if (!outcome_.results)
+            outcome_.results.emplace();
         (*outcome_.results)[static_cast<std::size_t>(result)] = text;
     }
 

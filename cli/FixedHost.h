@@ -19,9 +19,9 @@ struct CalcCase {
 };
 
 struct CaseOutcome {
-    std::vector<std::string> messages;     // warning texts, in order
-    std::optional<TCalcResults> results;   // the six texts after a successful run
-    std::optional<CalcFailure> failure;    // the error after a failed run
+    std::vector<std::string> messages;    // warning texts, in order
+    std::optional<TCalcResults> results;  // the six texts after a successful run
+    std::optional<CalcFailure> failure;   // the error after a failed run
 };
 
 // Runs the case on a fresh working record with the case's decimal separator.

@@ -34,16 +34,19 @@ bool IsBlank(std::string_view line)
 std::vector<std::string> Keys(const Json& object)
 {
     std::vector<std::string> keys;
-    for (const auto& item : object.items()) keys.push_back(item.key());
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
     return keys;
 }
 
 // The texts of the case's m and beta*, when the line is a case that sets them.
 std::optional<std::string> CaseText(const Json& line, const char* key)
 {
-    if (!line.is_object()) return std::nullopt;
+    if (!line.is_object())
+        return std::nullopt;
     const auto it = line.find(key);
-    if (it == line.end() || !it->is_string()) return std::nullopt;
+    if (it == line.end() || !it->is_string())
+        return std::nullopt;
     return it->get<std::string>();
 }
 
@@ -81,7 +84,8 @@ void CheckAnswer(std::string_view line, const std::string& answerText)
                details);
     if (results.is_array()) {
         FUZZ_CHECK(results.size() == 6, "results holds six texts", details);
-        for (const Json& text : results) FUZZ_CHECK(text.is_string(), "results holds six texts", details);
+        for (const Json& text : results)
+            FUZZ_CHECK(text.is_string(), "results holds six texts", details);
     } else {
         FUZZ_CHECK(results.is_null(), "results is null or six texts", details);
     }
@@ -129,7 +133,8 @@ std::string AnswerThroughPipe(const std::string& input)
         std::size_t at = 0;
         for (std::size_t piece = 1; at < input.size(); piece = piece % 13 + 1) {
             const ssize_t written = ::write(end, input.data() + at, std::min(piece, input.size() - at));
-            if (written <= 0) break;
+            if (written <= 0)
+                break;
             at += static_cast<std::size_t>(written);
         }
         ::close(end);
@@ -162,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string_view> cases;
     for (const std::string_view line : Lines(input))
-        if (!IsBlank(line)) cases.push_back(line);
+        if (!IsBlank(line))
+            cases.push_back(line);
     const std::string output = out.str();
     const std::vector<std::string_view> answers = Lines(output);
     FUZZ_CHECK(output.empty() || output.back() == '\n', "every answer ends with a newline", Show(output));

@@ -18,8 +18,8 @@
 #include "Calculate.h"
 #include "Exceptions.h"
 #include "FailureExplanation.h"
-#include "FuzzSupport.h"
 #include "Fpu.h"
+#include "FuzzSupport.h"
 #include "NumberText.h"
 #include "ReferenceNumbers.h"
 
@@ -59,7 +59,8 @@ Case ReadCase(std::string_view input)
     Case c;
     const std::vector<std::string_view> lines = Lines(input);
     auto line = [&](std::size_t i, auto& field) {
-        if (i < lines.size()) field = std::string(lines[i]);
+        if (i < lines.size())
+            field = std::string(lines[i]);
     };
     line(0, c.separator);
     line(1, c.H);
@@ -71,7 +72,8 @@ Case ReadCase(std::string_view input)
     if (lines.size() > 7) {
         c.bands.clear();
         for (const char digit : lines[7])
-            if (digit >= '1' && digit <= '4') c.bands.insert(digit - '0');
+            if (digit >= '1' && digit <= '4')
+                c.bands.insert(digit - '0');
     }
     line(8, c.betaStar);
     line(9, c.fStar);
@@ -130,7 +132,8 @@ public:
 private:
     void Leave()
     {
-        if (raiseFlags_) RaiseFpuFlags();
+        if (raiseFlags_)
+            RaiseFpuFlags();
     }
 
     const Case& case_;
@@ -148,9 +151,12 @@ struct Outcome {
     std::string Describe() const
     {
         std::string text = returned ? "returned true" : "returned false";
-        for (const auto& call : calls) text += "\n  " + call;
-        for (const auto& [result, written] : writes) text += "\n  write " + std::to_string(result) + " " + written;
-        if (!failure.empty()) text += "\n  fail " + failure;
+        for (const auto& call : calls)
+            text += "\n  " + call;
+        for (const auto& [result, written] : writes)
+            text += "\n  write " + std::to_string(result) + " " + written;
+        if (!failure.empty())
+            text += "\n  fail " + failure;
         return text;
     }
 };
@@ -172,15 +178,17 @@ Outcome Run(RecordingHost& host, TWorkingValues& work)
 void FillWithLeftovers(TWorkingValues& work, std::string_view input)
 {
     std::uint64_t state = 0x9E3779B97F4A7C15ULL ^ input.size();
-    for (const char c : input) state = (state ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    for (const char c : input)
+        state = (state ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
     auto next = [&] {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::uint8_t>(state >> 56);
     };
-    for (Real48* member : {&work.H, &work.h, &work.lambda, &work.hm1, &work.R, &work.Ea, &work.m, &work.P,
-                           &work.beta, &work.betaStar, &work.f, &work.fStar, &work.A, &work.Kb, &work.G, &work.GdB,
-                           &work.L, &work.k})
-        for (std::uint8_t& byte : member->bytes) byte = next();
+    for (Real48* member :
+         {&work.H, &work.h, &work.lambda, &work.hm1, &work.R, &work.Ea, &work.m, &work.P, &work.beta, &work.betaStar,
+          &work.f, &work.fStar, &work.A, &work.Kb, &work.G, &work.GdB, &work.L, &work.k})
+        for (std::uint8_t& byte : member->bytes)
+            byte = next();
     work.r = static_cast<long double>(next()) * 1000.0L;
 }
 
@@ -194,9 +202,9 @@ Real48 BandConstant(int button)
 
 // ---- What the rules predict -------------------------------------------------
 
-constexpr long double kTop = 0x1p127L - 0x1p86L;    // stores from here up overflow
+constexpr long double kTop = 0x1p127L - 0x1p86L;        // stores from here up overflow
 constexpr long double kBottom = 0x1p-128L - 0x1p-169L;  // stores below this give zero
-constexpr long double kMargin = 1e-9L;                // relative; the model rounds differently
+constexpr long double kMargin = 1e-9L;                  // relative; the model rounds differently
 
 // A prediction: failure at a step with a class, success, or unknown when a
 // value lies too close to a limit for the model to tell.
@@ -213,16 +221,20 @@ enum class Side { Below, Near, Above };
 
 Side Compare(long double magnitude, long double limit)
 {
-    if (magnitude < limit * (1 - kMargin)) return Side::Below;
-    if (magnitude > limit * (1 + kMargin)) return Side::Above;
+    if (magnitude < limit * (1 - kMargin))
+        return Side::Below;
+    if (magnitude > limit * (1 + kMargin))
+        return Side::Above;
     return Side::Near;
 }
 
 Side CompareLog(long double log10Magnitude, long double limit)
 {
     const long double log10Limit = std::log10(limit);
-    if (log10Magnitude < log10Limit - 1e-8L) return Side::Below;
-    if (log10Magnitude > log10Limit + 1e-8L) return Side::Above;
+    if (log10Magnitude < log10Limit - 1e-8L)
+        return Side::Below;
+    if (log10Magnitude > log10Limit + 1e-8L)
+        return Side::Above;
     return Side::Near;
 }
 
@@ -244,12 +256,15 @@ std::optional<long double> StoredText(const std::string& text, std::string& erro
     return stored.kind == ExpectedStore::Zero ? 0.0L : stored.value;
 }
 
-Prediction Predict(const std::int32_t v[7], const std::string& mText, const std::string& betaText,
+Prediction Predict(const std::int32_t v[7],
+                   const std::string& mText,
+                   const std::string& betaText,
                    const std::set<int>& bands)
 {
     Prediction p;
     auto near = [&](int step) {
-        if (!p.unknown) p.unknownFrom = step;
+        if (!p.unknown)
+            p.unknownFrom = step;
         p.unknown = true;
     };
     auto fail = [&](int step, const char* errorClass) {
@@ -264,60 +279,85 @@ Prediction Predict(const std::int32_t v[7], const std::string& mText, const std:
 
     std::string errorClass;
     const std::optional<long double> m = StoredText(mText, errorClass);
-    if (!m) return fail(6, errorClass.c_str());
+    if (!m)
+        return fail(6, errorClass.c_str());
     const long double Kb = bands.empty() ? 0.0L : Real48Value(BandConstant(*bands.rbegin()));
     const std::optional<long double> betaStar = StoredText(betaText, errorClass);
-    if (!betaStar) return fail(8, errorClass.c_str());
+    if (!betaStar)
+        return fail(8, errorClass.c_str());
 
-    if (H < 0 || h < 0) return fail(11, "EInvalidOp");
+    if (H < 0 || h < 0)
+        return fail(11, "EInvalidOp");
     p.r = 4.12L * (std::sqrt(H) + std::sqrt(h));
     const long double lambda = 300.0L / f;
-    if (H == 0) return fail(13, "EZeroDivide");
+    if (H == 0)
+        return fail(13, "EZeroDivide");
     p.hm1 = lambda * R * 1000.0L / (4.0L * H);
-    if (P < 0) return fail(14, "EInvalidOp");
+    if (P < 0)
+        return fail(14, "EInvalidOp");
     p.rootRatio = std::sqrt(h / H);
     p.ROverR = R / p.r;
 
     p.Ea = 2.18L * *m * H * h * std::sqrt(P) / (R * R * lambda);
     Side side = Compare(std::fabs(p.Ea), kTop);
-    if (side == Side::Above) return fail(14, "EOverflow");
-    if (side == Side::Near) near(14);
+    if (side == Side::Above)
+        return fail(14, "EOverflow");
+    if (side == Side::Near)
+        near(14);
     side = Compare(std::fabs(p.Ea), kBottom);
-    if (p.Ea == 0 || side == Side::Below) return fail(15, Kb == 0 ? "EInvalidOp" : "EZeroDivide");
-    if (side == Side::Near) near(15);
+    if (p.Ea == 0 || side == Side::Below)
+        return fail(15, Kb == 0 ? "EInvalidOp" : "EZeroDivide");
+    if (side == Side::Near)
+        near(15);
 
     long double k = Kb / p.Ea;
     side = Compare(std::fabs(k), kBottom);
-    if (side == Side::Below) k = 0;
-    if (side == Side::Near) near(15);
+    if (side == Side::Below)
+        k = 0;
+    if (side == Side::Near)
+        near(15);
 
-    if (fStar == 0) return fail(16, "EZeroDivide");
-    if (fStar < 0) return fail(16, "EInvalidOp");
+    if (fStar == 0)
+        return fail(16, "EZeroDivide");
+    if (fStar < 0)
+        return fail(16, "EInvalidOp");
     const long double beta = std::sqrt(f / fStar) * *betaStar;
     side = Compare(std::fabs(beta), kTop);
-    if (side == Side::Above) return fail(16, "EOverflow");
-    if (side == Side::Near) near(16);
+    if (side == Side::Above)
+        return fail(16, "EOverflow");
+    if (side == Side::Near)
+        near(16);
 
     // A = 10^x, handled by its logarithm x, which can be far beyond the range.
     const long double x = -beta * L * 0.1L;
     bool aIsZero = false;
     side = CompareLog(x, kTop);
-    if (side == Side::Above) return fail(17, "EOverflow");
-    if (side == Side::Near) near(17);
+    if (side == Side::Above)
+        return fail(17, "EOverflow");
+    if (side == Side::Near)
+        near(17);
     side = CompareLog(x, kBottom);
-    if (side == Side::Below) aIsZero = true;
-    if (side == Side::Near) near(17);
+    if (side == Side::Below)
+        aIsZero = true;
+    if (side == Side::Near)
+        near(17);
 
     const long double q = k / (lambda * 0.16L);
-    if (aIsZero) return fail(18, q == 0 ? "EInvalidOp" : "EZeroDivide");
-    if (q == 0) return fail(19, "EZeroDivide");
+    if (aIsZero)
+        return fail(18, q == 0 ? "EInvalidOp" : "EZeroDivide");
+    if (q == 0)
+        return fail(19, "EZeroDivide");
     const long double log10G = 2.0L * std::log10(std::fabs(q)) - x;
     side = CompareLog(log10G, kTop);
-    if (side == Side::Above) return fail(18, "EOverflow");
-    if (side == Side::Near) near(18);
+    if (side == Side::Above)
+        return fail(18, "EOverflow");
+    if (side == Side::Near)
+        near(18);
     side = CompareLog(log10G, kBottom);
-    if (side == Side::Below) return fail(19, "EZeroDivide");
-    if (side == Side::Near) near(19);
+    if (side == Side::Below)
+        return fail(19, "EZeroDivide");
+    if (side == Side::Near)
+        near(19);
     p.gainDb = 20.0L * log10G;
     return p;
 }
@@ -327,7 +367,8 @@ std::optional<long long> ClearRounding(long double value)
 {
     const long double below = std::floor(value);
     const long double fraction = value - below;
-    if (std::fabs(fraction - 0.5L) < 1e-6L) return std::nullopt;
+    if (std::fabs(fraction - 0.5L) < 1e-6L)
+        return std::nullopt;
     return static_cast<long long>(fraction < 0.5L ? below : below + 1);
 }
 
@@ -342,10 +383,14 @@ const std::set<int> kFailingSteps = {6, 8, 11, 13, 14, 15, 16, 17, 18, 19};
 
 std::string ExpectedMessage(const std::string& errorClass, const std::string& text)
 {
-    if (errorClass == "EInvalidOp") return "Invalid floating point operation";
-    if (errorClass == "EZeroDivide") return "Floating point division by zero";
-    if (errorClass == "EOverflow") return "Floating point overflow";
-    if (errorClass == "EConvertError") return "'" + text + "' is not a valid floating point value";
+    if (errorClass == "EInvalidOp")
+        return "Invalid floating point operation";
+    if (errorClass == "EZeroDivide")
+        return "Floating point division by zero";
+    if (errorClass == "EOverflow")
+        return "Floating point overflow";
+    if (errorClass == "EConvertError")
+        return "'" + text + "' is not a valid floating point value";
     return "(no such class)";
 }
 
@@ -355,53 +400,62 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
     const std::string mText = c.m.value_or(InitialInputs::mText(separator));
     const std::string betaText = c.betaStar.value_or(InitialInputs::betaStarText(separator));
     std::int32_t values[7];
-    for (int i = 0; i < 7; ++i) values[i] = ReadIntegerText(c.ValueText(kValueInputs[i])).value_or(0);
+    for (int i = 0; i < 7; ++i)
+        values[i] = ReadIntegerText(c.ValueText(kValueInputs[i])).value_or(0);
 
     // Exactly one of: six writes, one failure.
     const bool wrote = !host.writes.empty();
-    FUZZ_CHECK(wrote != !host.failures.empty(), "a run writes results or fails, never both and never neither",
-               details);
+    FUZZ_CHECK(wrote != !host.failures.empty(), "a run writes results or fails, never both and never neither", details);
     FUZZ_CHECK(host.failures.size() <= 1, "a run fails at most once", details);
     FUZZ_CHECK(returned == wrote, "Calculate returns true exactly when it wrote the results", details);
     if (wrote) {
         FUZZ_CHECK(host.writes.size() == 6, "a run writes six results", details);
         for (int i = 0; i < 6; ++i)
-            FUZZ_CHECK(host.writes[static_cast<std::size_t>(i)].first == i, "the results come in their order",
-                       details);
+            FUZZ_CHECK(host.writes[static_cast<std::size_t>(i)].first == i, "the results come in their order", details);
     }
     const int step = wrote ? 25 : host.failures[0].step;
 
     // The reads, and the two warnings, step by step up to the failing step.
     std::vector<std::string> expectedCalls;
     auto reach = [&](int s) { return step >= s; };
-    if (reach(1)) expectedCalls.push_back("value H");
-    if (reach(2)) expectedCalls.push_back("value h");
+    if (reach(1))
+        expectedCalls.push_back("value H");
+    if (reach(2))
+        expectedCalls.push_back("value h");
     if (reach(3)) {
         expectedCalls.push_back("value R");
-        if (values[2] <= 0) expectedCalls.push_back("message R must be >0! | Attention! | OK Cancel");
+        if (values[2] <= 0)
+            expectedCalls.push_back("message R must be >0! | Attention! | OK Cancel");
     }
     if (reach(4)) {
         expectedCalls.push_back("value f");
-        if (values[3] <= 0) expectedCalls.push_back("message f must be >0! | Attention! | OK");
+        if (values[3] <= 0)
+            expectedCalls.push_back("message f must be >0! | Attention! | OK");
     }
-    if (reach(5)) expectedCalls.push_back("value P");
-    if (reach(6)) expectedCalls.push_back("text m");
+    if (reach(5))
+        expectedCalls.push_back("value P");
+    if (reach(6))
+        expectedCalls.push_back("text m");
     if (reach(7))
-        for (int button = 1; button <= 4; ++button) expectedCalls.push_back("band " + std::to_string(button));
-    if (reach(8)) expectedCalls.push_back("text beta*");
-    if (reach(9)) expectedCalls.push_back("value f*");
-    if (reach(10)) expectedCalls.push_back("value L");
+        for (int button = 1; button <= 4; ++button)
+            expectedCalls.push_back("band " + std::to_string(button));
+    if (reach(8))
+        expectedCalls.push_back("text beta*");
+    if (reach(9))
+        expectedCalls.push_back("value f*");
+    if (reach(10))
+        expectedCalls.push_back("value L");
     FUZZ_CHECK(host.calls == expectedCalls,
                "each input is read at its own step, the warnings come with R and f, and nothing is read after the "
                "failing step",
                details);
 
     const Prediction predicted = Predict(values, mText, betaText, c.bands);
-    const std::string predictedText = "predicted " + (predicted.step == 0 ? std::string("success")
-                                                                          : "failure at step " +
-                                                                                std::to_string(predicted.step) + " " +
-                                                                                predicted.errorClass) +
-                                      (predicted.unknown ? " (a value lies near a limit)" : "");
+    const std::string predictedText =
+        "predicted " +
+        (predicted.step == 0 ? std::string("success")
+                             : "failure at step " + std::to_string(predicted.step) + " " + predicted.errorClass) +
+        (predicted.unknown ? " (a value lies near a limit)" : "");
 
     if (!wrote) {
         const CalcFailure& failure = host.failures[0];
@@ -446,11 +500,12 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
     }
     FUZZ_CHECK(predicted.step == 0 || !sure, "a run succeeds where the rules say it does",
                details + "\n" + predictedText);
-    if (predicted.step != 0) return;
+    if (predicted.step != 0)
+        return;
 
     // With a digit or 'E' as separator the texts cannot be read back.
-    if (separator.size() == 1 && (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" ||
-                                  separator == "e"))
+    if (separator.size() == 1 &&
+        (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" || separator == "e"))
         return;
     // The texts against the formulas in plain Extended arithmetic.
     const auto& texts = host.writes;
@@ -464,7 +519,8 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
     FUZZ_CHECK(Close(number(1), predicted.hm1), "hm1 is 1000 lambda R / (4 H)", details);
     FUZZ_CHECK(Close(number(3), predicted.rootRatio), "the third ratio is sqrt(h/H)", details);
     FUZZ_CHECK(Close(number(4), predicted.ROverR), "R/r is R over the horizon", details);
-    if (!sure) return;
+    if (!sure)
+        return;
     FUZZ_CHECK(Close(number(2), predicted.Ea), "Ea is 2.18 m H h sqrt P / (R^2 lambda)", details);
     if (const auto gain = ClearRounding(predicted.gainDb))
         FUZZ_CHECK(texts[5].second == std::to_string(*gain), "the gain is 20 log10 G, rounded",
@@ -475,10 +531,12 @@ std::string DescribeCase(const Case& c)
 {
     std::string text = "separator " + Show(c.separator) + " (in use " + Show(DecimalSeparator()) + ")";
     const char* names[7] = {"H", "h", "R", "f", "P", "f*", "L"};
-    for (int i = 0; i < 7; ++i) text += "\n" + std::string(names[i]) + " " + Show(c.ValueText(kValueInputs[i]));
+    for (int i = 0; i < 7; ++i)
+        text += "\n" + std::string(names[i]) + " " + Show(c.ValueText(kValueInputs[i]));
     text += "\nm " + (c.m ? Show(*c.m) : "(initial)") + "\nbeta* " + (c.betaStar ? Show(*c.betaStar) : "(initial)");
     text += "\nbands";
-    for (const int band : c.bands) text += " " + std::to_string(band);
+    for (const int band : c.bands)
+        text += " " + std::to_string(band);
     return text;
 }
 
@@ -505,7 +563,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingHost messyHost(c, true);
     TWorkingValues leftovers;
     FillWithLeftovers(leftovers, input);
-    if (c.bands.empty()) leftovers.Kb = Real48{};
+    if (c.bands.empty())
+        leftovers.Kb = Real48{};
     const Outcome messy = Run(messyHost, leftovers);
     FUZZ_CHECK(messy == clean,
                "neither x87 flags left raised by the window nor an earlier run's values change the outcome",

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "Exceptions.h"
-#include "FuzzSupport.h"
 #include "Fpu.h"
+#include "FuzzSupport.h"
 #include "NumberText.h"
 #include "ReferenceNumbers.h"
 
@@ -25,10 +25,13 @@ std::optional<std::int32_t> ExpectRounding(long double value)
 {
     const int field = ExponentField(value);
     const std::uint64_t significand = Significand(value);
-    if (field == 0) return 0;  // at most 2^-16381
-    if (field == 0x7FFF || (significand >> 63) == 0) return std::nullopt;
+    if (field == 0)
+        return 0;  // at most 2^-16381
+    if (field == 0x7FFF || (significand >> 63) == 0)
+        return std::nullopt;
     const int exponent = field - 16383;  // value = significand / 2^63 * 2^exponent
-    if (exponent >= 32) return std::nullopt;
+    if (exponent >= 32)
+        return std::nullopt;
     std::int64_t magnitude;
     if (exponent < -1) {
         magnitude = 0;
@@ -40,10 +43,12 @@ std::optional<std::int32_t> ExpectRounding(long double value)
         const std::uint64_t fraction = significand & ((std::uint64_t{1} << fractionBits) - 1);
         const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
         magnitude = static_cast<std::int64_t>(whole);
-        if (fraction > half || (fraction == half && (whole & 1))) ++magnitude;
+        if (fraction > half || (fraction == half && (whole & 1)))
+            ++magnitude;
     }
     const std::int64_t rounded = SignBit(value) ? -magnitude : magnitude;
-    if (rounded < INT32_MIN || rounded > INT32_MAX) return std::nullopt;
+    if (rounded < INT32_MIN || rounded > INT32_MAX)
+        return std::nullopt;
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -66,8 +71,7 @@ void CheckRounding(long double value)
     if (!rounded)
         FUZZ_CHECK(error == "Invalid floating point operation", "EInvalidOp carries its message", details);
     else
-        FUZZ_CHECK(FormatInteger(*rounded) == std::to_string(*rounded), "FormatInteger writes plain decimal",
-                   details);
+        FUZZ_CHECK(FormatInteger(*rounded) == std::to_string(*rounded), "FormatInteger writes plain decimal", details);
 }
 
 }  // namespace
@@ -80,7 +84,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 10) return 0;
+    if (size < 10)
+        return 0;
     ExtendedBytes bytes;
     std::memcpy(bytes.data(), data, 10);
     const long double value = ExtendedFromBytes(bytes);
@@ -88,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string separator(reinterpret_cast<const char*>(data) + 10, size - 10);
     SetDecimalSeparator(separator);
     separator = DecimalSeparator();
-    if (separator.size() == 1 && (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" ||
-                                  separator == "e")) {
+    if (separator.size() == 1 &&
+        (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" || separator == "e")) {
         SetDecimalSeparator(".");
         separator = ".";
     }
@@ -124,10 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ExpectedDigits expected = ExpectDigits(value);
     const bool asDown = read->digits == expected.down && read->exponent == expected.downExponent;
     const bool asUp = read->digits == expected.up && read->exponent == expected.upExponent;
-    FUZZ_CHECK(asDown || asUp, "the text shows the value rounded to 15 significant digits",
-               details + "\nexpected digits " + expected.down + " x10^" + std::to_string(expected.downExponent) +
-                   (expected.up != expected.down ? " or " + expected.up + " x10^" + std::to_string(expected.upExponent)
-                                                 : ""));
+    FUZZ_CHECK(
+        asDown || asUp, "the text shows the value rounded to 15 significant digits",
+        details + "\nexpected digits " + expected.down + " x10^" + std::to_string(expected.downExponent) +
+            (expected.up != expected.down ? " or " + expected.up + " x10^" + std::to_string(expected.upExponent) : ""));
 
     long double reread = 0.0L;
     try {
@@ -137,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A value just above the smallest normal one can be written with digits
     // whose value is a denormal, which is written as 0.
-    if (ExponentField(reread) == 0 && field == 1) return 0;
+    if (ExponentField(reread) == 0 && field == 1)
+        return 0;
     const std::string again = FormatGeneral(reread, separator);
     FUZZ_CHECK(again == text, "the text read back formats to the same text",
                details + "\nread back " + DescribeExtended(reread) + "\nformats as " + Show(again));

@@ -18,7 +18,8 @@ int buildProblems = 0;
 
 void Expect(bool ok, const std::string& what)
 {
-    if (ok) return;
+    if (ok)
+        return;
     std::fprintf(stderr, "vexno-fuzz: this build computes differently: %s\n", what.c_str());
     ++buildProblems;
 }
@@ -120,8 +121,8 @@ void SettleAndCheckBuild()
     };
     for (const auto& format : formats) {
         const std::string text = FormatGeneral(ParseDecimal(format.text, "."));
-        Expect(text == format.formatted, std::string(format.text) + " formats as " + format.formatted + " (got " +
-                                              text + ")");
+        Expect(text == format.formatted,
+               std::string(format.text) + " formats as " + format.formatted + " (got " + text + ")");
     }
     Expect(FormatGeneral(fpu::Checked::Div(1.0L, 3.0L)) == "0.333333333333333", "1/3 formats as 0.333333333333333");
     Expect(FormatGeneral(ParseDecimal("123456,789", ","), ",") == "123456,789", "',' separator round trip");
@@ -147,15 +148,16 @@ void SettleAndCheckBuild()
     InitialHost host;
     TWorkingValues work;
     const bool done = Calculate(work, host);
-    const TCalcResults expected = {"100", "0.333333333333485", "23032.6182022393", "0.149071198499986",
-                                   "0.00995748332713374", "-143"};
+    const TCalcResults expected = {
+        "100", "0.333333333333485", "23032.6182022393", "0.149071198499986", "0.00995748332713374", "-143"};
     Expect(done && host.failures == 0 && host.messages == 0 && host.texts == expected,
            "the initial inputs give 100, 0.333333333333485, 23032.6182022393, 0.149071198499986, "
            "0.00995748332713374, -143");
     Expect(work.Ea == MakeReal48(0x8F, 0x01, 0x85, 0x3C, 0xF1, 0x33), "Ea stores as 8F 01 85 3C F1 33");
     Expect(work.GdB == MakeReal48(0x88, 0x8A, 0xA1, 0x3A, 0xDD, 0x8E), "GdB stores as 88 8A A1 3A DD 8E");
 
-    if (buildProblems > 0) std::abort();
+    if (buildProblems > 0)
+        std::abort();
     fpu::ClearFlags();
 }
 
@@ -169,12 +171,15 @@ void SettleAndCheckBuild()
 bool Tolerated(std::string_view faultName)
 {
     const char* list = std::getenv("VEXNO_FUZZ_TOLERATE");
-    if (list == nullptr) return false;
+    if (list == nullptr)
+        return false;
     std::string_view names(list);
     while (!names.empty()) {
         const std::size_t comma = names.find(',');
-        if (names.substr(0, comma) == faultName) return true;
-        if (comma == std::string_view::npos) break;
+        if (names.substr(0, comma) == faultName)
+            return true;
+        if (comma == std::string_view::npos)
+            break;
         names.remove_prefix(comma + 1);
     }
     return false;
@@ -185,8 +190,8 @@ std::string Show(std::string_view text)
     // Long texts keep their head and tail; the middle is counted.
     constexpr std::size_t kHead = 160, kTail = 60;
     if (text.size() > kHead + kTail + 40)
-        return Show(text.substr(0, kHead)) + " ... (" + std::to_string(text.size() - kHead - kTail) +
-               " bytes) ... " + Show(text.substr(text.size() - kTail));
+        return Show(text.substr(0, kHead)) + " ... (" + std::to_string(text.size() - kHead - kTail) + " bytes) ... " +
+               Show(text.substr(text.size() - kTail));
     std::string shown = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -262,7 +267,8 @@ std::vector<std::string_view> Lines(std::string_view input)
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         lines.push_back(input.substr(0, end));
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos)
+            break;
         input.remove_prefix(end + 1);
     }
     return lines;

@@ -53,7 +53,8 @@ std::vector<std::string_view> Lines(std::string_view input);
 
 }  // namespace vexno::fuzz
 
-#define FUZZ_CHECK(condition, property, details)                                        \
-    do {                                                                               \
-        if (!(condition)) ::vexno::fuzz::Violation((property), (details));             \
+#define FUZZ_CHECK(condition, property, details)             \
+    do {                                                     \
+        if (!(condition))                                    \
+            ::vexno::fuzz::Violation((property), (details)); \
     } while (false)

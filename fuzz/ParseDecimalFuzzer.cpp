@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "Exceptions.h"
-#include "FuzzSupport.h"
 #include "Fpu.h"
+#include "FuzzSupport.h"
 #include "NumberText.h"
 #include "ReferenceNumbers.h"
 
@@ -33,9 +33,11 @@ SeparatorChoice ChooseSeparator(std::uint8_t choice, std::string_view& text)
     case 6: {
         // Whatever one-character (or invalid) text the locale might give:
         // a length byte, then that many bytes.
-        if (text.empty()) return {""};
+        if (text.empty())
+            return {""};
         const std::size_t length = 1 + static_cast<unsigned char>(text[0]) % 4;
-        if (text.size() < 1 + length) return {""};
+        if (text.size() < 1 + length)
+            return {""};
         std::string separator(text.substr(1, length));
         text.remove_prefix(1 + length);
         return {separator};
@@ -55,7 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const SeparatorChoice choice = ChooseSeparator(data[0], text);
     const bool staleFlags = (data[0] & 0x08) != 0;
@@ -67,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     fpu::ClearFlags();
-    if (staleFlags) RaiseFpuFlags();
+    if (staleFlags)
+        RaiseFpuFlags();
     long double result = 0.0L;
     std::string error;
     try {
@@ -91,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // what() is a C string: it ends at the text's first NUL byte, if any.
         const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
         FUZZ_CHECK(error == message.substr(0, message.find('\0')), "EConvertError names the whole text", details);
-        if (!syntax) return 0;
+        if (!syntax)
+            return 0;
         // A text the grammar takes is rejected only when its value, or the
         // number its digits form, is beyond the Extended range.
         const long double nearest = NearestExtended(*syntax);
@@ -116,11 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string compared = details + "\nnearest " + DescribeExtended(nearest);
     const bool exactRange = syntax->significantDigits < 20 && scale >= -27 && scale <= 27;
     if (exactRange) {  // the digits form an integer below 10^19 < 2^64
-        FUZZ_CHECK(result == nearest, "up to 19 digits and 10^-27..10^27 read as the nearest Extended value",
-                   compared);
+        FUZZ_CHECK(result == nearest, "up to 19 digits and 10^-27..10^27 read as the nearest Extended value", compared);
         return 0;
     }
-    if (std::isinf(nearest)) return 0;  // accepted just below the top of the range
+    if (std::isinf(nearest))
+        return 0;  // accepted just below the top of the range
     // Each digit and each scaling factor may add half a unit in the last place.
     const long double ulps = 2.0L * static_cast<long double>(syntax->significantDigits) + 8.0L;
     const long double tolerance = std::fabs(nearest) * ulps * 0x1p-64L + 0x1p-16440L;

@@ -28,9 +28,9 @@ void CheckStore(long double value, const Real48& before)
         FUZZ_CHECK(std::string(error.what()) == "Floating point overflow", "a store raises EOverflow with its message",
                    error.what());
     }
-    const std::string details = "value " + DescribeExtended(value) + "\nstored " + DescribeReal48(dest) + "\nexpected " +
-                                (expected.kind == ExpectedStore::Overflow ? std::string("EOverflow")
-                                                                          : DescribeReal48(expected.bytes));
+    const std::string details =
+        "value " + DescribeExtended(value) + "\nstored " + DescribeReal48(dest) + "\nexpected " +
+        (expected.kind == ExpectedStore::Overflow ? std::string("EOverflow") : DescribeReal48(expected.bytes));
     switch (expected.kind) {
     case ExpectedStore::Overflow:
         FUZZ_CHECK(overflow, "a store from 2^127 up, or of an infinity or NaN, raises EOverflow", details);
@@ -49,7 +49,8 @@ void CheckStore(long double value, const Real48& before)
                "a load gives the stored value exactly", details + "\nloaded " + DescribeExtended(loaded));
     Real48 again = before;
     StoreReal48(again, loaded);
-    FUZZ_CHECK(again == dest, "storing the loaded value again gives the same bytes", details + "\nagain " + DescribeReal48(again));
+    FUZZ_CHECK(again == dest, "storing the loaded value again gives the same bytes",
+               details + "\nagain " + DescribeReal48(again));
 }
 
 void CheckPattern(const Real48& pattern)

@@ -17,16 +17,20 @@ bool IsDigit(char c)
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 std::size_t DigitRun(std::string_view text, std::size_t from)
 {
     std::size_t end = from;
-    while (end < text.size() && IsDigit(text[end])) ++end;
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
     return end - from;
 }
 
@@ -42,7 +46,8 @@ ExpectedStore ExpectStore(long double value)
 {
     ExpectedStore expected;
     const int field = ExponentField(value);
-    if (field == 0) return expected;  // zeros, denormals, pseudo-denormals: far below 2^-128
+    if (field == 0)
+        return expected;  // zeros, denormals, pseudo-denormals: far below 2^-128
     if (field == 0x7FFF || (Significand(value) >> 63) == 0) {
         // Infinities, NaNs and unnormals are no numbers a store can take.
         expected.kind = ExpectedStore::Overflow;
@@ -53,13 +58,15 @@ ExpectedStore ExpectStore(long double value)
     const long double half = std::frexp(std::fabs(value), &binaryExponent);  // |value| = half * 2^binaryExponent
     const long double scaled = std::ldexp(half, 40);                         // 2^39 <= scaled < 2^40, exact
     long double kept = std::floor(scaled);
-    if (scaled - kept >= 0.5L) kept += 1.0L;                                 // ties away from zero
-    int exponent = binaryExponent - 1;                                       // |value| ~ kept / 2^39 * 2^exponent
+    if (scaled - kept >= 0.5L)
+        kept += 1.0L;                   // ties away from zero
+    int exponent = binaryExponent - 1;  // |value| ~ kept / 2^39 * 2^exponent
     if (kept == 0x1p40L) {
         kept = 0x1p39L;
         ++exponent;
     }
-    if (exponent + 129 <= 0) return expected;
+    if (exponent + 129 <= 0)
+        return expected;
     if (exponent + 129 >= 256) {
         expected.kind = ExpectedStore::Overflow;
         return expected;
@@ -72,16 +79,19 @@ ExpectedStore ExpectStore(long double value)
         expected.bytes.bytes[i] = static_cast<std::uint8_t>(fraction % 256);
         fraction /= 256;
     }
-    if (SignBit(value)) expected.bytes.bytes[5] |= 0x80;
+    if (SignBit(value))
+        expected.bytes.bytes[5] |= 0x80;
     expected.value = std::ldexp(kept, exponent - 39);
-    if (SignBit(value)) expected.value = -expected.value;
+    if (SignBit(value))
+        expected.value = -expected.value;
     return expected;
 }
 
 long double Real48Value(const Real48& value)
 {
     const auto& b = value.bytes;
-    if (b[0] == 0) return 0.0L;
+    if (b[0] == 0)
+        return 0.0L;
     long double significand = 0x1p39L;  // the hidden leading one
     long double place = 1.0L;
     for (int i = 1; i <= 5; ++i) {
@@ -95,18 +105,23 @@ long double Real48Value(const Real48& value)
 std::optional<std::int32_t> ReadIntegerText(std::string_view text)
 {
     const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return std::nullopt;
+    if (start == std::string_view::npos)
+        return std::nullopt;
     text.remove_prefix(start);
 
     if (text[0] == '$') {
         const std::string_view digits = text.substr(1);
-        if (digits.empty()) return std::nullopt;
+        if (digits.empty())
+            return std::nullopt;
         for (const char c : digits)
-            if (HexDigit(c) < 0) return std::nullopt;
+            if (HexDigit(c) < 0)
+                return std::nullopt;
         const std::string_view significant = WithoutLeadingZeros(digits);
-        if (significant.size() > 8) return std::nullopt;
+        if (significant.size() > 8)
+            return std::nullopt;
         std::uint32_t value = 0;
-        for (const char c : significant) value = value * 16 + static_cast<std::uint32_t>(HexDigit(c));
+        for (const char c : significant)
+            value = value * 16 + static_cast<std::uint32_t>(HexDigit(c));
         return static_cast<std::int32_t>(value);  // two's complement from $80000000 on
     }
 
@@ -115,13 +130,17 @@ std::optional<std::int32_t> ReadIntegerText(std::string_view text)
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || DigitRun(text, 0) != text.size()) return std::nullopt;
+    if (text.empty() || DigitRun(text, 0) != text.size())
+        return std::nullopt;
     const std::string_view significant = WithoutLeadingZeros(text);
-    if (significant.size() > 10) return std::nullopt;
+    if (significant.size() > 10)
+        return std::nullopt;
     long long magnitude = 0;
-    for (const char c : significant) magnitude = magnitude * 10 + (c - '0');
+    for (const char c : significant)
+        magnitude = magnitude * 10 + (c - '0');
     const long long value = negative ? -magnitude : magnitude;
-    if (value < -2147483648LL || value > 2147483647LL) return std::nullopt;
+    if (value < -2147483648LL || value > 2147483647LL)
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
@@ -129,8 +148,10 @@ std::optional<DecimalSyntax> ReadDecimalSyntax(std::string_view text, std::strin
 {
     DecimalSyntax syntax;
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) syntax.negative = text[i++] == '-';
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        syntax.negative = text[i++] == '-';
 
     const std::size_t integerDigits = DigitRun(text, i);
     syntax.digits = text.substr(i, integerDigits);
@@ -144,26 +165,32 @@ std::optional<DecimalSyntax> ReadDecimalSyntax(std::string_view text, std::strin
         syntax.fractionDigits = static_cast<long long>(fraction);
         i += fraction;
     }
-    if (integerDigits == 0 && !sawSeparator) return std::nullopt;
+    if (integerDigits == 0 && !sawSeparator)
+        return std::nullopt;
 
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         const std::size_t run = DigitRun(text, i);
         const std::string_view significant = WithoutLeadingZeros(text.substr(i, run));
         i += run;
         // Reading stops at the first digit after which the exponent is 500
         // or more; the run is read to its end only if every shorter prefix
         // stays below 500.
-        if (significant.size() > 4) return std::nullopt;
+        if (significant.size() > 4)
+            return std::nullopt;
         if (significant.size() >= 2 && std::stoi(std::string(significant.substr(0, significant.size() - 1))) >= 500)
             return std::nullopt;
         syntax.exponent = significant.empty() ? 0 : std::stoi(std::string(significant));
-        if (negativeExponent) syntax.exponent = -syntax.exponent;
+        if (negativeExponent)
+            syntax.exponent = -syntax.exponent;
     }
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i != text.size())
+        return std::nullopt;
 
     const std::string_view significant = WithoutLeadingZeros(syntax.digits);
     syntax.significantDigits = significant.size();
@@ -258,7 +285,8 @@ std::optional<WrittenNumber> ReadGeneralText(std::string_view text, std::string_
             }
             read.digits = std::string(integerPart) + std::string(fractionPart);
             read.exponent = static_cast<int>(integerPart.size());
-            if (!sawSeparator) read.digits.erase(read.digits.find_last_not_of('0') + 1);
+            if (!sawSeparator)
+                read.digits.erase(read.digits.find_last_not_of('0') + 1);
         }
     }
 
@@ -288,7 +316,8 @@ ExpectedDigits ExpectDigits(long double value)
     std::string up = down;
     int upExponent = exponent;
     int i = 14;
-    while (i >= 0 && up[i] == '9') up[i--] = '0';
+    while (i >= 0 && up[i] == '9')
+        up[i--] = '0';
     if (i >= 0) {
         ++up[i];
     } else {

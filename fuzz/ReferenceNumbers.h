@@ -16,8 +16,8 @@ namespace vexno::fuzz {
 // What a store of an Extended value must do.
 struct ExpectedStore {
     enum Kind { Zero, Bytes, Overflow } kind = Zero;
-    Real48 bytes;             // for Bytes
-    long double value = 0.0L; // the value those bytes hold
+    Real48 bytes;              // for Bytes
+    long double value = 0.0L;  // the value those bytes hold
 };
 
 // Rounds to 40 significant bits with ties away from zero, by frexp and floor
@@ -36,9 +36,9 @@ std::optional<std::int32_t> ReadIntegerText(std::string_view text);
 
 struct DecimalSyntax {
     bool negative = false;
-    std::string digits;          // integer and fraction digits, in order
+    std::string digits;  // integer and fraction digits, in order
     long long fractionDigits = 0;
-    int exponent = 0;            // the exponent as written, with its sign
+    int exponent = 0;                   // the exponent as written, with its sign
     std::size_t significantDigits = 0;  // digits from the first non-zero one on
 };
 
@@ -54,8 +54,8 @@ long double NearestExtended(const DecimalSyntax& syntax);
 
 struct WrittenNumber {
     bool negative = false;
-    std::string digits;   // significant digits, first and last non-zero; empty for "0"
-    int exponent = 0;     // the value is 0.<digits> x 10^exponent
+    std::string digits;  // significant digits, first and last non-zero; empty for "0"
+    int exponent = 0;    // the value is 0.<digits> x 10^exponent
     bool scientific = false;
 };
 
@@ -71,9 +71,9 @@ std::optional<WrittenNumber> ReadGeneralText(std::string_view text, std::string_
 // the rest. Where the rest lies so close to one half that the 18-digit
 // working precision may go either way, both roundings are allowed.
 struct ExpectedDigits {
-    std::string down;        // trailing zeros removed
+    std::string down;  // trailing zeros removed
     int downExponent = 0;
-    std::string up;          // the rounding up, same as down if not allowed
+    std::string up;  // the rounding up, same as down if not allowed
     int upExponent = 0;
 };
 ExpectedDigits ExpectDigits(long double value);

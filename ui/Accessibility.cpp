@@ -176,9 +176,7 @@ public:
         for (int row = 0; row < rows.size(); ++row) {
             const ChannelTableRow& data = rows[row];
             switch (data.kind) {
-            case ChannelTableRow::Kind::Section:
-                addCell(row, 0, ChannelColumnCount, data.cells.value(0));
-                break;
+            case ChannelTableRow::Kind::Section: addCell(row, 0, ChannelColumnCount, data.cells.value(0)); break;
             case ChannelTableRow::Kind::Split:
                 addCell(row, 0, 1, data.cells.value(0));
                 addCell(row, 1, ChannelColumnCount - 1, data.cells.value(1));

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>

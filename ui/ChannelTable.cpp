@@ -16,9 +16,9 @@ namespace {
 // 51 pixels wide, which fills the picture's width exactly.
 constexpr std::array<int, ChannelColumnCount + 1> kColumnRules = {0, 106, 176, 235, 294, 363, 459, 511};
 
-constexpr int kHeadingRule = 34;      // rule below the two-line heading
-constexpr int kCarrierRule = 17;      // rule under "Carrier frequency"
-constexpr int kSectionRowHeight = 19; // section rows are a little taller
+constexpr int kHeadingRule = 34;       // rule below the two-line heading
+constexpr int kCarrierRule = 17;       // rule under "Carrier frequency"
+constexpr int kSectionRowHeight = 19;  // section rows are a little taller
 constexpr int kLastRule = TChannelTable::kHeight - 1;
 
 constexpr int kHeadingPixels = 11;

@@ -32,8 +32,7 @@ std::string TForm1Host::ReadText(vexno::CalcInput input)
 
 bool TForm1Host::IsBandChecked(int button)
 {
-    const QRadioButton* buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3,
-                                     form_.RadioButton4};
+    const QRadioButton* buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3, form_.RadioButton4};
     return button >= 1 && button <= 4 && buttons[button - 1]->isChecked();
 }
 

@@ -9,8 +9,8 @@
 #include "MonotoneCubic.h"
 
 struct MChartCurvePoints {
-    qreal ratio = 0;         // sqrt(h/H)
-    QList<QPointF> points;   // (R/r, m) in order of rising R/r; the last ends the curve
+    qreal ratio = 0;        // sqrt(h/H)
+    QList<QPointF> points;  // (R/r, m) in order of rising R/r; the last ends the curve
 };
 
 // Parses the tab-separated point list: "ratio, R/r, m" per line, '#' lines

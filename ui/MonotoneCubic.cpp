@@ -76,6 +76,6 @@ qreal MonotoneCubic::operator()(qreal x) const
     const qreal t = (x - p0.x()) / h;
     const qreal t2 = t * t;
     const qreal t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * p0.y() + (t3 - 2 * t2 + t) * h * tangents_[k] + (-2 * t3 + 3 * t2) * p1.y()
-           + (t3 - t2) * h * tangents_[k + 1];
+    return (2 * t3 - 3 * t2 + 1) * p0.y() + (t3 - 2 * t2 + t) * h * tangents_[k] + (-2 * t3 + 3 * t2) * p1.y() +
+           (t3 - t2) * h * tangents_[k + 1];
 }

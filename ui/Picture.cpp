@@ -5,8 +5,7 @@
 
 #include "Accessibility.h"
 
-TPicture::TPicture(const QString& svgResource, QSize size, QWidget* parent)
-    : QWidget(parent), resource_(svgResource)
+TPicture::TPicture(const QString& svgResource, QSize size, QWidget* parent) : QWidget(parent), resource_(svgResource)
 {
     setFixedSize(size);
     InstallAccessibleInterfaces();

@@ -28,8 +28,7 @@ constexpr QuantityText kQuantities[] = {
      "With R/r it picks the point on the m chart."},
     {"StaticText8", Kind::Result, "R/r", "", "", "R divided by r, needed to define m",
      "With √(h/H) it picks the point on the m chart."},
-    {"Label25", Kind::Result, "gain", "db", "decibels", "antenna amplification (with amplifier) your case needs",
-     ""},
+    {"Label25", Kind::Result, "gain", "db", "decibels", "antenna amplification (with amplifier) your case needs", ""},
 };
 
 QString Capitalised(QString text)
@@ -70,15 +69,9 @@ QString AccessibleDescription(const QuantityText& quantity)
         text += QStringLiteral(", in ") + QString::fromUtf8(quantity.unitWords);
     text += u'.';
     switch (quantity.kind) {
-    case Kind::SpinBox:
-        text += QStringLiteral(" A whole number; the Up and Down keys step it by 1.");
-        break;
-    case Kind::Text:
-        text += QStringLiteral(" Write it with the decimal separator of your country.");
-        break;
-    case Kind::Result:
-        text += QStringLiteral(" Calculate writes it.");
-        break;
+    case Kind::SpinBox: text += QStringLiteral(" A whole number; the Up and Down keys step it by 1."); break;
+    case Kind::Text: text += QStringLiteral(" Write it with the decimal separator of your country."); break;
+    case Kind::Result: text += QStringLiteral(" Calculate writes it."); break;
     }
     if (*quantity.hint)
         text += u' ' + QString::fromUtf8(quantity.hint);

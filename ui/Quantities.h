@@ -15,7 +15,7 @@ struct QuantityText {
         Text,     // a decimal text box
         Result,   // written by a calculation
     };
-    const char* control;    // the control's name in the window layout
+    const char* control;  // the control's name in the window layout
     Kind kind;
     const char* symbol;     // as shown beside it; "√(h/H)" for the label "\/(h/H)"
     const char* unit;       // as shown beside it; "" where the window shows none

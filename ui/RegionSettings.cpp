@@ -58,7 +58,7 @@ bool RegionSettingsWatcher::Watch()
     // Matched by path, interface and member only: naming the portal's
     // service would make the connection look up its owner and wait for it.
     watching_ = bus.connect(QString(), kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
-                            SLOT(SettingChanged(QString,QString,QDBusVariant)));
+                            SLOT(SettingChanged(QString, QString, QDBusVariant)));
     return watching_;
 }
 

@@ -1,11 +1,11 @@
 #include "SpinEdit.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "NumberText.h"
 #include "WindowFont.h"
@@ -80,8 +80,7 @@ public:
         while (prefix < common && previous[prefix] == input[prefix])
             ++prefix;
         int suffix = 0;
-        while (suffix < common - prefix &&
-               previous[previous.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+        while (suffix < common - prefix && previous[previous.size() - 1 - suffix] == input[input.size() - 1 - suffix])
             ++suffix;
         const int inserted = input.size() - prefix - suffix;
         const int room = limit - (input.size() - inserted);
@@ -163,12 +162,11 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     // the printable ones only digits, signs and the decimal separator.
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString typed = event->text();
-    const bool printable =
-        !shortcut && !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
+    const bool printable = !shortcut && !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
     if (printable) {
         const QString separator = QString::fromStdString(vexno::DecimalSeparator());
-        const bool accepted =
-            typed == separator || std::all_of(typed.begin(), typed.end(), [this](QChar c) { return acceptsCharacter(c); });
+        const bool accepted = typed == separator ||
+                              std::all_of(typed.begin(), typed.end(), [this](QChar c) { return acceptsCharacter(c); });
         if (!accepted) {
             refuse();
             event->accept();

@@ -15,8 +15,8 @@
 #include "Bevel.h"
 #include "FailureExplanation.h"
 #include "Form1Host.h"
-#include "GroupBox.h"
 #include "Forms.h"
+#include "GroupBox.h"
 #include "NumberText.h"
 #include "OvalButton.h"
 #include "Quantities.h"
@@ -99,8 +99,14 @@ TBevel* MakeLine(QWidget* parent, const char* name, int x, int y, int w, int h)
     return bevel;
 }
 
-TOvalButton* MakeOval(QWidget* parent, const char* name, const QString& text, TOvalButton::GlyphLayout layout, int x,
-                      int y, int w, int h)
+TOvalButton* MakeOval(QWidget* parent,
+                      const char* name,
+                      const QString& text,
+                      TOvalButton::GlyphLayout layout,
+                      int x,
+                      int y,
+                      int w,
+                      int h)
 {
     auto* button = Named(new TOvalButton(parent), name);
     button->setText(text);
@@ -137,8 +143,11 @@ QTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& lines,
     return memo;
 }
 
-void UseColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
-                QPalette::ColorRole textRole, const QColor& text)
+void UseColours(QWidget* widget,
+                QPalette::ColorRole backgroundRole,
+                const QColor& background,
+                QPalette::ColorRole textRole,
+                const QColor& text)
 {
     QPalette palette = widget->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -309,9 +318,10 @@ void TForm1::buildFeeder()
 
 void TForm1::buildResultArea()
 {
-    Memo1 = MakeMemo(Panel, "Memo1",
-                     {QStringLiteral("Antenna amplification (with "), QStringLiteral("amplifer) for your case must be:")},
-                     272, 120, 169, 41);
+    Memo1 =
+        MakeMemo(Panel, "Memo1",
+                 {QStringLiteral("Antenna amplification (with "), QStringLiteral("amplifer) for your case must be:")},
+                 272, 120, 169, 41);
     UseColours(Memo1, QPalette::Base, kStripBackground, QPalette::Text, kStripText);
 
     Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
@@ -319,12 +329,13 @@ void TForm1::buildResultArea()
     Label25 = MakeStripLabel<TResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
     Label23 = MakeStripLabel(Panel, "Label23", QStringLiteral("db"), 376, 169, 32, 31);
 
-    OvalButton1 = MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304,
-                           216, 100, 50);
+    OvalButton1 =
+        MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304, 216, 100, 50);
 
-    Memo2 = MakeMemo(Panel, "Memo2",
-                     {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
-                     8, 208, 185, 33);
+    Memo2 =
+        MakeMemo(Panel, "Memo2",
+                 {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
+                 8, 208, 185, 33);
     // The window's own face and text colour, following the desktop theme.
     UseWindowFaceColours(Memo2);
 }
@@ -353,8 +364,8 @@ void TForm1::describeForAssistiveTechnology()
     // the captions stay as they are).
     const std::pair<QLabel*, QWidget*> symbols[] = {
         {StaticText1, SpinEdit1}, {StaticText2, SpinEdit2}, {StaticText4, StaticText3}, {Label4, freq},
-        {Label5, SpinEdit3},      {Label6, StaticText5},    {Label10, SpinEdit4},     {Label11, Edit2},
-        {Label12, StaticText7},   {Label14, StaticText8},   {Label16, StaticText6},   {Label18, Edit1},
+        {Label5, SpinEdit3},      {Label6, StaticText5},    {Label10, SpinEdit4},       {Label11, Edit2},
+        {Label12, StaticText7},   {Label14, StaticText8},   {Label16, StaticText6},     {Label18, Edit1},
         {Label20, SpinEdit7},     {Label21, SpinEdit8},
     };
     for (const auto& [label, control] : symbols)

@@ -29,8 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("AboutBox"), QStringLiteral("About the Vexno Antenna calculator"), 308,
-                     165);
+    SetUpFixedWindow(this, QStringLiteral("AboutBox"), QStringLiteral("About the Vexno Antenna calculator"), 308, 165);
     setModal(true);
 
     // A framed plate: lowered outside, raised inside.

@@ -55,7 +55,8 @@ TEST_P(CalculateFails, AtItsStepWithItsErrorAndNoResult)
     EXPECT_TRUE(host.writes.empty());
     EXPECT_EQ(host.calls.back(), "Fail");
     std::vector<std::string> shown;
-    for (const ShownMessage& message : host.messages) shown.push_back(message.text);
+    for (const ShownMessage& message : host.messages)
+        shown.push_back(message.text);
     EXPECT_EQ(shown, row.messageTexts);
 }
 
@@ -65,21 +66,37 @@ void NoBand(HostInputs& in)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CalculateFails,
+    Table,
+    CalculateFails,
     ::testing::Values(
         // Texts that are not numbers, or too large for six bytes.
-        FailRow{"WindowDefaultMWithPoint", [](HostInputs& in) { in.m = "0,63"; }, 6, "EConvertError",
-                "'0,63' is not a valid floating point value", {}},
-        FailRow{"WindowDefaultBetaStarWithPoint", [](HostInputs& in) { in.betaStar = "0,1"; }, 8, "EConvertError",
-                "'0,1' is not a valid floating point value", {}},
+        FailRow{"WindowDefaultMWithPoint",
+                [](HostInputs& in) { in.m = "0,63"; },
+                6,
+                "EConvertError",
+                "'0,63' is not a valid floating point value",
+                {}},
+        FailRow{"WindowDefaultBetaStarWithPoint",
+                [](HostInputs& in) { in.betaStar = "0,1"; },
+                8,
+                "EConvertError",
+                "'0,1' is not a valid floating point value",
+                {}},
         FailRow{"BadMAfterRWarning",
                 [](HostInputs& in) {
                     in.R = 0;
                     in.m = "0,63";
                 },
-                6, "EConvertError", "'0,63' is not a valid floating point value", {"R must be >0!"}},
-        FailRow{"EmptyM", [](HostInputs& in) { in.m = ""; }, 6, "EConvertError",
-                "'' is not a valid floating point value", {}},
+                6,
+                "EConvertError",
+                "'0,63' is not a valid floating point value",
+                {"R must be >0!"}},
+        FailRow{"EmptyM",
+                [](HostInputs& in) { in.m = ""; },
+                6,
+                "EConvertError",
+                "'' is not a valid floating point value",
+                {}},
         FailRow{"HugeM", [](HostInputs& in) { in.m = "1E39"; }, 6, "EOverflow", kOverflow, {}},
         FailRow{"MJustOverSixByteLimit", [](HostInputs& in) { in.m = "-1.71E38"; }, 6, "EOverflow", kOverflow, {}},
         FailRow{"HugeBetaStar", [](HostInputs& in) { in.betaStar = "1E39"; }, 8, "EOverflow", kOverflow, {}},
@@ -98,13 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                     in.m = "1E-38";
                     in.R = kMax;
                 },
-                15, "EZeroDivide", kZeroDivide, {}},
+                15,
+                "EZeroDivide",
+                kZeroDivide,
+                {}},
         FailRow{"NoBandAndEaZero",
                 [](HostInputs& in) {
                     NoBand(in);
                     in.h = 0;
                 },
-                15, "EInvalidOp", kInvalidOp, {}},
+                15,
+                "EInvalidOp",
+                kInvalidOp,
+                {}},
         FailRow{"FStar0", [](HostInputs& in) { in.fStar = 0; }, 16, "EZeroDivide", kZeroDivide, {}},
         FailRow{"NegativeFStar", [](HostInputs& in) { in.fStar = -1; }, 16, "EInvalidOp", kInvalidOp, {}},
         // f/f* divides by zero first; infinity x 0 then raises invalid in the
@@ -114,20 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
                     in.fStar = 0;
                     in.betaStar = "0";
                 },
-                16, "EZeroDivide", kZeroDivide, {}},
+                16,
+                "EZeroDivide",
+                kZeroDivide,
+                {}},
         FailRow{"BetaBeyondSixBytes",
                 [](HostInputs& in) {
                     in.betaStar = "1E38";
                     in.f = kMax;
                     in.fStar = 1;
                 },
-                16, "EOverflow", kOverflow, {}},
+                16,
+                "EOverflow",
+                kOverflow,
+                {}},
         FailRow{"FeederGainBeyondSixBytes",
                 [](HostInputs& in) {
                     in.betaStar = "-1";
                     in.L = 400;
                 },
-                17, "EOverflow", kOverflow, {}},
+                17,
+                "EOverflow",
+                kOverflow,
+                {}},
         FailRow{"FeederGainJustBeyondTheLimit",
                 [](HostInputs& in) {
                     in.f = 100;
@@ -135,26 +167,38 @@ INSTANTIATE_TEST_SUITE_P(
                     in.betaStar = "-1";
                     in.L = 383;
                 },
-                17, "EOverflow", kOverflow, {}},
+                17,
+                "EOverflow",
+                kOverflow,
+                {}},
         FailRow{"FeederGainBeyondExtended",
                 [](HostInputs& in) {
                     in.betaStar = "-1E30";
                     in.L = kMax;
                 },
-                17, "EOverflow", kOverflow, {}},
+                17,
+                "EOverflow",
+                kOverflow,
+                {}},
         FailRow{"FeederLossStoresAsZero",
                 [](HostInputs& in) {
                     in.f = 100;
                     in.L = 4000;
                 },
-                18, "EZeroDivide", kZeroDivide, {}},
+                18,
+                "EZeroDivide",
+                kZeroDivide,
+                {}},
         FailRow{"FeederLossZeroAndNoBand",
                 [](HostInputs& in) {
                     NoBand(in);
                     in.f = 100;
                     in.L = 4000;
                 },
-                18, "EInvalidOp", kInvalidOp, {}},
+                18,
+                "EInvalidOp",
+                kInvalidOp,
+                {}},
         FailRow{"GBeyondSixBytes", [](HostInputs& in) { in.m = "1E-37"; }, 18, "EOverflow", kOverflow, {}},
         FailRow{"GJustBeyondSixBytes",
                 [](HostInputs& in) {
@@ -162,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                     in.m = "8.8E-24";
                     in.L = 0;
                 },
-                18, "EOverflow", kOverflow, {}},
+                18,
+                "EOverflow",
+                kOverflow,
+                {}},
         FailRow{"GStoresAsZero", [](HostInputs& in) { in.m = "1E30"; }, 19, "EZeroDivide", kZeroDivide, {}},
         FailRow{"GJustBelowSixBytes",
                 [](HostInputs& in) {
@@ -170,14 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
                     in.betaStar = "-0.1";
                     in.L = 3106;
                 },
-                19, "EZeroDivide", kZeroDivide, {}},
+                19,
+                "EZeroDivide",
+                kZeroDivide,
+                {}},
         FailRow{"FeederGainMakesGZero",
                 [](HostInputs& in) {
                     in.f = 100;
                     in.betaStar = "-1";
                     in.L = 380;
                 },
-                19, "EZeroDivide", kZeroDivide, {}},
+                19,
+                "EZeroDivide",
+                kZeroDivide,
+                {}},
         FailRow{"KStoresAsZero", [](HostInputs& in) { in.m = "4E33"; }, 19, "EZeroDivide", kZeroDivide, {}},
         FailRow{"NoBandEverChecked", NoBand, 19, "EZeroDivide", kZeroDivide, {}},
         // The first failing step wins.
@@ -187,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                     in.h = -1;
                     in.betaStar = "x";
                 },
-                8, "EConvertError", "'x' is not a valid floating point value", {}}),
+                8,
+                "EConvertError",
+                "'x' is not a valid floating point value",
+                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalculateFailure, ReportsTheInputsReadSoFar)

@@ -66,7 +66,8 @@ TEST_P(CalculateTable, WritesTheSixTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CalculateTable,
+    Table,
+    CalculateTable,
     ::testing::Values(
         RunRow{"InitialValues", [](HostInputs&) {}, {}, kInitialTexts},
         RunRow{"R0", [](HostInputs& in) { in.R = 0; }, {kRMessage}, kInitialTexts},
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                    in.R = -5;
                    in.f = -7;
                },
-               {kRMessage, kFMessage}, kF100Texts},
+               {kRMessage, kFMessage},
+               kF100Texts},
         RunRow{"SmallestR", [](HostInputs& in) { in.R = kMin; }, {kRMessage}, kInitialTexts},
         RunRow{"SmallestF", [](HostInputs& in) { in.f = kMin; }, {kFMessage}, kF100Texts},
         RunRow{"BetaStar0", [](HostInputs& in) { in.betaStar = "0"; }, {}, WithGain(kInitialTexts, "-150")},
@@ -84,37 +86,47 @@ INSTANTIATE_TEST_SUITE_P(
         RunRow{"BandI", [](HostInputs& in) { in.bands = {1}; }, {}, WithGain(kInitialTexts, "-140")},
         RunRow{"BandII", [](HostInputs& in) { in.bands = {2}; }, {}, WithGain(kInitialTexts, "-144")},
         RunRow{"BandIII", [](HostInputs& in) { in.bands = {3}; }, {}, WithGain(kInitialTexts, "-147")},
-        RunRow{"BandsIAndIIIBothCheckedLastWins", [](HostInputs& in) { in.bands = {1, 3}; }, {},
+        RunRow{"BandsIAndIIIBothCheckedLastWins",
+               [](HostInputs& in) {
+                   in.bands = {1, 3};
+               },
+               {},
                WithGain(kInitialTexts, "-147")},
-        RunRow{"R30", [](HostInputs& in) { in.R = 30; }, {},
+        RunRow{"R30",
+               [](HostInputs& in) { in.R = 30; },
+               {},
                Texts{"100", "10", "25.5917980024824", "0.149071198499986", "0.298724499814012", "-25"}},
-        RunRow{"NegativeM", [](HostInputs& in) { in.m = "-0.63"; }, {},
-               Texts{"100", "0.333333333333485", "-23032.6182022393", "0.149071198499986", "0.00995748332713374",
-                     "-143"}},
+        RunRow{
+            "NegativeM",
+            [](HostInputs& in) { in.m = "-0.63"; },
+            {},
+            Texts{"100", "0.333333333333485", "-23032.6182022393", "0.149071198499986", "0.00995748332713374", "-143"}},
         RunRow{"F100BetaStar1L10",
                [](HostInputs& in) {
                    in.f = 100;
                    in.betaStar = "1";
                    in.L = 10;
                },
-               {}, WithGain(kF100Texts, "-130")},
+               {},
+               WithGain(kF100Texts, "-130")},
         RunRow{"F100L3000",
                [](HostInputs& in) {
                    in.f = 100;
                    in.L = 3000;
                },
-               {}, WithGain(kF100Texts, "450")},
-        // The feeder amplifies when beta* is negative; A stays within range up to beta x L = -382.
-        RunRow{"FeederGainAtTheLimit",
-               [](HostInputs& in) {
-                   in.f = 100;
-                   in.m = "0.0001";
-                   in.betaStar = "-1";
-                   in.L = 382;
-               },
                {},
-               Texts{"100", "1.66666666666606", "0.73119422864238", "0.149071198499986", "0.00995748332713374",
-                     "-762"}},
+               WithGain(kF100Texts, "450")},
+        // The feeder amplifies when beta* is negative; A stays within range up to beta x L = -382.
+        RunRow{
+            "FeederGainAtTheLimit",
+            [](HostInputs& in) {
+                in.f = 100;
+                in.m = "0.0001";
+                in.betaStar = "-1";
+                in.L = 382;
+            },
+            {},
+            Texts{"100", "1.66666666666606", "0.73119422864238", "0.149071198499986", "0.00995748332713374", "-762"}},
         // The gain extremes: G just above 2^-128 and just below 2^127.
         RunRow{"LowestGain",
                [](HostInputs& in) {
@@ -122,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                    in.betaStar = "-0.1";
                    in.L = 3105;
                },
-               {}, WithGain(kF100Texts, "-771")},
+               {},
+               WithGain(kF100Texts, "-771")},
         RunRow{"HighestGain",
                [](HostInputs& in) {
                    in.f = 100;
@@ -137,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    in.H = 1;
                    in.h = 1;
                },
-               {}, Texts{"8", "150", "5.11835960049211", "1", "0.121359223300971", "3"}},
+               {},
+               Texts{"8", "150", "5.11835960049211", "1", "0.121359223300971", "3"}},
         RunRow{"LargestHeights",
                [](HostInputs& in) {
                    in.H = kMax;
@@ -229,7 +243,8 @@ TEST(Calculate, InitialValuesStoreTheseSixByteIntermediates)
         {"G", &TWorkingValues::G, MakeReal48(0x69, 0xC4, 0x74, 0x1D, 0x6D, 0x1A)},
         {"GdB", &TWorkingValues::GdB, MakeReal48(0x88, 0x8A, 0xA1, 0x3A, 0xDD, 0x8E)},
     };
-    for (const auto& m : members) EXPECT_EQ(work.*m.member, m.bytes) << m.name;
+    for (const auto& m : members)
+        EXPECT_EQ(work.*m.member, m.bytes) << m.name;
     EXPECT_EQ(LoadReal48(work.Ea), 0x1.67e2790a02p+14L) << "23032.6182022392749786376953125";
     // r stays in Extended: 100.426982114550996862...
     EXPECT_EQ(work.r, 0x1.91b53acca7e4d1fap+6L);
@@ -271,11 +286,16 @@ TEST(Calculate, NewSeparatorTakesEffectAtTheNextRun)
     FakeCalcHost first;
     ASSERT_TRUE(Calculate(work, first));
     LoadNumberSettings([] { return std::string("\xD9\xAB"); });
-    FakeCalcHost second(HostInputs{.m = "0\xD9\xAB" "63", .betaStar = "0\xD9\xAB" "1"});
+    FakeCalcHost second(HostInputs{.m = "0\xD9\xAB"
+                                        "63",
+                                   .betaStar = "0\xD9\xAB"
+                                               "1"});
     const bool done = Calculate(work, second);
     SetDecimalSeparator(".");
     ASSERT_TRUE(done);
-    EXPECT_EQ(second.ResultTexts()[1], "0\xD9\xAB" "333333333333485");
+    EXPECT_EQ(second.ResultTexts()[1],
+              "0\xD9\xAB"
+              "333333333333485");
 }
 
 TEST(Calculate, WithoutACheckedBandTheBandOfThePreviousRunStays)
@@ -292,11 +312,11 @@ TEST(Calculate, WithoutACheckedBandTheBandOfThePreviousRunStays)
 TEST(Calculate, RunsAreIndependentApartFromTheBand)
 {
     TWorkingValues work;
-    FakeCalcHost other(HostInputs{.H = 30, .h = 3, .R = 12, .f = 90, .P = 100, .m = "2.5", .betaStar = "0.3",
-                                  .fStar = 50, .L = 40});
+    FakeCalcHost other(
+        HostInputs{.H = 30, .h = 3, .R = 12, .f = 90, .P = 100, .m = "2.5", .betaStar = "0.3", .fStar = 50, .L = 40});
     ASSERT_TRUE(Calculate(work, other));
-    EXPECT_EQ(other.ResultTexts(), (Texts{"30", "333.333333333023", "0.32314524839876", "0.316227766016838",
-                                          "0.404010223029427", "47"}));
+    EXPECT_EQ(other.ResultTexts(),
+              (Texts{"30", "333.333333333023", "0.32314524839876", "0.316227766016838", "0.404010223029427", "47"}));
     FakeCalcHost initial;
     ASSERT_TRUE(Calculate(work, initial));
     EXPECT_EQ(initial.ResultTexts(), kInitialTexts);
@@ -311,8 +331,9 @@ TEST(Calculate, StaleFloatingPointFlagsCauseNoError)
     host.leaveFlagsRaised = true;
     TWorkingValues work;
     EXPECT_TRUE(Calculate(work, host));
-    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0].errorClass + " at step " +
-                                                                            std::to_string(host.failures[0].step));
+    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? ""
+                                                                 : host.failures[0].errorClass + " at step " +
+                                                                       std::to_string(host.failures[0].step));
     EXPECT_EQ(host.ResultTexts(), kInitialTexts);
 
     testing::RaiseStaleFpuFlags();
@@ -343,7 +364,8 @@ TEST(Calculate, GainAndRangeTextsStayWithinTheirBounds)
         in.L = pick({0, 1, 15, 100, 1000, 10000});
         FakeCalcHost host(in);
         TWorkingValues work;
-        if (!Calculate(work, host)) continue;
+        if (!Calculate(work, host))
+            continue;
         ++succeeded;
         const Texts texts = host.ResultTexts();
         const int r = std::stoi(texts[0]);

@@ -36,10 +36,10 @@ TEST_F(DecimalSeparatorSetting, KeepsOneCharacterElsePoint)
         {"ab", "."},
         {"", "."},
         {", ", "."},
-        {"\xD9", "."},          // a lead byte without its continuation
-        {"\xAB", "."},          // a continuation byte alone
-        {"\xC0\xAC", "."},      // overlong encoding of ','
-        {"\xD9\xAB,", "."},     // two characters
+        {"\xD9", "."},       // a lead byte without its continuation
+        {"\xAB", "."},       // a continuation byte alone
+        {"\xC0\xAC", "."},   // overlong encoding of ','
+        {"\xD9\xAB,", "."},  // two characters
     };
     for (const auto& row : rows) {
         SetDecimalSeparator(",");  // a valid previous setting must not survive
@@ -76,7 +76,10 @@ TEST_F(DecimalSeparatorSetting, MultiByteSeparatorReadsAndWrites)
     EXPECT_EQ(ParseDecimal(kArabicSeparator + "5"), 0.5L);
     EXPECT_EQ(ParseDecimal("-1" + kArabicSeparator + "5E-3 "), -0x1.89374bc6a7ef9db2p-10L);
     EXPECT_THROW(ParseDecimal("0.63"), EConvertError);
-    EXPECT_THROW(ParseDecimal("0\xD9" "63"), EConvertError) << "half a separator";
+    EXPECT_THROW(ParseDecimal("0\xD9"
+                              "63"),
+                 EConvertError)
+        << "half a separator";
     EXPECT_EQ(FormatGeneral(2.5L), "2" + kArabicSeparator + "5");
     EXPECT_EQ(FormatGeneral(0x1.421f5f40d837641ap-23L), "1" + kArabicSeparator + "5E-7");
     EXPECT_EQ(FormatGeneral(0x1.a36e2eb1c432ca58p-14L), "0" + kArabicSeparator + "0001");

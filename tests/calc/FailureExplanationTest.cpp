@@ -2,8 +2,8 @@
 // the first of which gets the focus.
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,8 @@ CalcFailure FailedRun(const ExplainRow& row)
     SetDecimalSeparator(row.separator);
     Calculate(work, host);
     SetDecimalSeparator(".");
-    if (host.failures.size() != 1) throw std::logic_error("the run did not fail");
+    if (host.failures.size() != 1)
+        throw std::logic_error("the run did not fail");
     return host.failures[0];
 }
 
@@ -59,19 +60,30 @@ TEST_P(ExplainFailureTable, NamesTheInputsAtFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ExplainFailureTable,
+    Table,
+    ExplainFailureTable,
     ::testing::Values(
-        ExplainRow{"MWithWrongSeparator", [](HostInputs& in) { in.m = "0,63"; }, ".", 6,
-                   "m must be a number written with your locale's decimal separator '.'.", {In::m}},
+        ExplainRow{"MWithWrongSeparator",
+                   [](HostInputs& in) { in.m = "0,63"; },
+                   ".",
+                   6,
+                   "m must be a number written with your locale's decimal separator '.'.",
+                   {In::m}},
         ExplainRow{"BetaStarWithWrongSeparator",
                    [](HostInputs& in) {
                        in.m = "0,63";
                        in.betaStar = "0.1";
                    },
-                   ",", 8,
-                   "beta* must be a number written with your locale's decimal separator ','.", {In::betaStar}},
-        ExplainRow{"MTooLarge", [](HostInputs& in) { in.m = "1E39"; }, ".", 6,
-                   "m is too large: its size must stay below 1.7E38.", {In::m}},
+                   ",",
+                   8,
+                   "beta* must be a number written with your locale's decimal separator ','.",
+                   {In::betaStar}},
+        ExplainRow{"MTooLarge",
+                   [](HostInputs& in) { in.m = "1E39"; },
+                   ".",
+                   6,
+                   "m is too large: its size must stay below 1.7E38.",
+                   {In::m}},
         ExplainRow{"NegativeH", [](HostInputs& in) { in.H = -1; }, ".", 11, "H must not be negative.", {In::H}},
         ExplainRow{"NegativeSmallH", [](HostInputs& in) { in.h = -4; }, ".", 11, "h must not be negative.", {In::h}},
         ExplainRow{"BothHeightsNegative",
@@ -79,11 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                        in.H = -1;
                        in.h = -1;
                    },
-                   ".", 11, "H and h must not be negative.", {In::H, In::h}},
+                   ".",
+                   11,
+                   "H and h must not be negative.",
+                   {In::H, In::h}},
         ExplainRow{"H0", [](HostInputs& in) { in.H = 0; }, ".", 13, "H must not be 0.", {In::H}},
         ExplainRow{"NegativeP", [](HostInputs& in) { in.P = -1; }, ".", 14, "P must not be negative.", {In::P}},
-        ExplainRow{"EaTooLarge", [](HostInputs& in) { in.m = "1E38"; }, ".", 14,
-                   "The field intensity Ea is too large: lower m, H, h or P.", {In::m, In::H, In::h, In::P}},
+        ExplainRow{"EaTooLarge",
+                   [](HostInputs& in) { in.m = "1E38"; },
+                   ".",
+                   14,
+                   "The field intensity Ea is too large: lower m, H, h or P.",
+                   {In::m, In::H, In::h, In::P}},
         ExplainRow{"SmallH0", [](HostInputs& in) { in.h = 0; }, ".", 15, "h must not be 0.", {In::h}},
         ExplainRow{"P0", [](HostInputs& in) { in.P = 0; }, ".", 15, "P must not be 0.", {In::P}},
         ExplainRow{"M0WithComma",
@@ -91,43 +110,57 @@ INSTANTIATE_TEST_SUITE_P(
                        in.m = "0,0";
                        in.betaStar = "0,1";
                    },
-                   ",", 15, "m must not be 0.", {In::m}},
+                   ",",
+                   15,
+                   "m must not be 0.",
+                   {In::m}},
         ExplainRow{"ThreeZeros",
                    [](HostInputs& in) {
                        in.h = 0;
                        in.P = 0;
                        in.m = "0";
                    },
-                   ".", 15, "h, P and m must not be 0.", {In::h, In::P, In::m}},
+                   ".",
+                   15,
+                   "h, P and m must not be 0.",
+                   {In::h, In::P, In::m}},
         ExplainRow{"EaVanishes",
                    [](HostInputs& in) {
                        in.m = "1E-38";
                        in.R = std::numeric_limits<std::int32_t>::max();
                    },
-                   ".", 15, "The field intensity Ea is too small to work with: a tiny m, h or P or a huge R makes it vanish.",
+                   ".",
+                   15,
+                   "The field intensity Ea is too small to work with: a tiny m, h or P or a huge R makes it vanish.",
                    {In::m, In::h, In::P, In::R}},
         ExplainRow{"NoBandAndEaZero",
                    [](HostInputs& in) {
                        in.bands.clear();
                        in.h = 0;
                    },
-                   ".", 15, "Choose a band, and h, P and m must not be 0.", {In::band, In::h, In::P, In::m}},
+                   ".",
+                   15,
+                   "Choose a band, and h, P and m must not be 0.",
+                   {In::band, In::h, In::P, In::m}},
         ExplainRow{"FStar0", [](HostInputs& in) { in.fStar = 0; }, ".", 16, "f* must not be 0.", {In::fStar}},
-        ExplainRow{"NegativeFStar", [](HostInputs& in) { in.fStar = -1; }, ".", 16, "f* must be above 0.",
-                   {In::fStar}},
+        ExplainRow{"NegativeFStar", [](HostInputs& in) { in.fStar = -1; }, ".", 16, "f* must be above 0.", {In::fStar}},
         ExplainRow{"BetaTooLarge",
                    [](HostInputs& in) {
                        in.betaStar = "1E38";
                        in.f = std::numeric_limits<std::int32_t>::max();
                        in.fStar = 1;
                    },
-                   ".", 16, "beta* is too large for this f and f*.", {In::betaStar, In::f, In::fStar}},
+                   ".",
+                   16,
+                   "beta* is too large for this f and f*.",
+                   {In::betaStar, In::f, In::fStar}},
         ExplainRow{"FeederAmplifiesTooMuch",
                    [](HostInputs& in) {
                        in.betaStar = "-1";
                        in.L = 400;
                    },
-                   ".", 17,
+                   ".",
+                   17,
                    "The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
                    "computable value.",
                    {In::betaStar, In::L}},
@@ -136,15 +169,28 @@ INSTANTIATE_TEST_SUITE_P(
                        in.f = 100;
                        in.L = 4000;
                    },
-                   ".", 18, "The feeder loss beta* x L is too large.", {In::betaStar, In::L}},
-        ExplainRow{"GainTooLarge", [](HostInputs& in) { in.m = "1E-37"; }, ".", 18,
+                   ".",
+                   18,
+                   "The feeder loss beta* x L is too large.",
+                   {In::betaStar, In::L}},
+        ExplainRow{"GainTooLarge",
+                   [](HostInputs& in) { in.m = "1E-37"; },
+                   ".",
+                   18,
                    "The required gain is too large to compute: the field intensity Ea is far too small for this "
                    "feeder.",
                    {In::m, In::h, In::P, In::betaStar, In::L}},
-        ExplainRow{"GainTooSmall", [](HostInputs& in) { in.m = "1E30"; }, ".", 19,
+        ExplainRow{"GainTooSmall",
+                   [](HostInputs& in) { in.m = "1E30"; },
+                   ".",
+                   19,
                    "The required gain is too small to compute: the field intensity Ea is far too large.",
                    {In::m, In::H, In::h, In::P}},
-        ExplainRow{"NoBandEverChecked", [](HostInputs& in) { in.bands.clear(); }, ".", 19, "Choose a band.",
+        ExplainRow{"NoBandEverChecked",
+                   [](HostInputs& in) { in.bands.clear(); },
+                   ".",
+                   19,
+                   "Choose a band.",
                    {In::band}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,12 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
 // fault are beta* and L, not those that set Ea.
 TEST(ExplainFailure, GainTooSmallBecauseOfTheFeederNamesTheFeeder)
 {
-    const CalcFailure failure = FailedRun(ExplainRow{"", [](HostInputs& in) {
+    const CalcFailure failure = FailedRun(ExplainRow{"",
+                                                     [](HostInputs& in) {
                                                          in.f = 100;
                                                          in.betaStar = "-1";
                                                          in.L = 380;
                                                      },
-                                                     ".", 19, "", {}});
+                                                     ".",
+                                                     19,
+                                                     "",
+                                                     {}});
     ASSERT_EQ(failure.step, 19);
     const FailureExplanation explanation = ExplainFailure(failure, ".");
     ASSERT_FALSE(explanation.inputs.empty());

@@ -28,38 +28,39 @@ TEST_P(FormatGeneralWithPoint, GivesTheText)
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FormatGeneralWithPoint,
-    ::testing::Values(
-        FormatRow{"Zero", 0.0L, "0"},
-        FormatRow{"NegativeZero", -0.0L, "0"},
-        FormatRow{"Hundred", 100.0L, "100"},
-        FormatRow{"TwoAndAHalf", 2.5L, "2.5"},
-        FormatRow{"MinusOneAndAHalf", -1.5L, "-1.5"},
-        FormatRow{"OneThird", 0x1.5555555555555556p-2L, "0.333333333333333"},
-        FormatRow{"TwoThirds", 0x1.5555555555555556p-1L, "0.666666666666667"},
-        FormatRow{"OneTenThousandth", 0x1.a36e2eb1c432ca58p-14L, "0.0001"},
-        FormatRow{"FixedSmallest", 0x1.01f31f46ed245b2ap-13L, "0.000123"},
-        FormatRow{"OneHundredThousandth", 0x1.4f8b588e368f0846p-17L, "1E-5"},
-        FormatRow{"ScientificSmall", 0x1.9cb8320b1506f842p-17L, "1.23E-5"},
-        FormatRow{"NegativeScientific", -0x1.421f5f40d837641ap-23L, "-1.5E-7"},
-        FormatRow{"TenToThe100", 0x1.249ad2594c37cebp+332L, "1E100"},
-        FormatRow{"FifteenNines", 999999999999999.0L, "999999999999999"},
-        FormatRow{"TenToThe15", 1000000000000000.0L, "1E15"},
-        FormatRow{"RoundsUpTo10To15", 999999999999999.5L, "1E15"},
-        FormatRow{"RoundsUpToOneTenThousandth", 0x1.a36e2eb1c432be8ap-14L, "0.0001"},
-        FormatRow{"TieAtThe15thDigitGoesUp", 1000000000000005.0L, "1.00000000000001E15"},
-        FormatRow{"TieInFixedNotationGoesUp", 123456789012344.5L, "123456789012345"},
-        FormatRow{"EighteenDigits", 123456789012345678.0L, "1.23456789012346E17"},
-        FormatRow{"IntegerWithTrailingZeros", 120000.0L, "120000"},
-        FormatRow{"NegativeTieGoesAwayFromZero", -1000000000000005.0L, "-1.00000000000001E15"},
-        FormatRow{"LargestExtended", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
-        FormatRow{"SmallestNormalExtended", std::numeric_limits<long double>::min(), "3.36210314311209E-4932"},
-        FormatRow{"Denormal", std::numeric_limits<long double>::denorm_min(), "0"},
-        FormatRow{"NegativeDenormal", -std::numeric_limits<long double>::denorm_min() * 1000, "0"},
-        FormatRow{"PlusInfinity", kInf, "INF"},
-        FormatRow{"MinusInfinity", -kInf, "INF"},
-        FormatRow{"NaN", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
-        FormatRow{"NegativeNaN", -std::numeric_limits<long double>::quiet_NaN(), "NAN"}),
+    Table,
+    FormatGeneralWithPoint,
+    ::testing::Values(FormatRow{"Zero", 0.0L, "0"},
+                      FormatRow{"NegativeZero", -0.0L, "0"},
+                      FormatRow{"Hundred", 100.0L, "100"},
+                      FormatRow{"TwoAndAHalf", 2.5L, "2.5"},
+                      FormatRow{"MinusOneAndAHalf", -1.5L, "-1.5"},
+                      FormatRow{"OneThird", 0x1.5555555555555556p-2L, "0.333333333333333"},
+                      FormatRow{"TwoThirds", 0x1.5555555555555556p-1L, "0.666666666666667"},
+                      FormatRow{"OneTenThousandth", 0x1.a36e2eb1c432ca58p-14L, "0.0001"},
+                      FormatRow{"FixedSmallest", 0x1.01f31f46ed245b2ap-13L, "0.000123"},
+                      FormatRow{"OneHundredThousandth", 0x1.4f8b588e368f0846p-17L, "1E-5"},
+                      FormatRow{"ScientificSmall", 0x1.9cb8320b1506f842p-17L, "1.23E-5"},
+                      FormatRow{"NegativeScientific", -0x1.421f5f40d837641ap-23L, "-1.5E-7"},
+                      FormatRow{"TenToThe100", 0x1.249ad2594c37cebp+332L, "1E100"},
+                      FormatRow{"FifteenNines", 999999999999999.0L, "999999999999999"},
+                      FormatRow{"TenToThe15", 1000000000000000.0L, "1E15"},
+                      FormatRow{"RoundsUpTo10To15", 999999999999999.5L, "1E15"},
+                      FormatRow{"RoundsUpToOneTenThousandth", 0x1.a36e2eb1c432be8ap-14L, "0.0001"},
+                      FormatRow{"TieAtThe15thDigitGoesUp", 1000000000000005.0L, "1.00000000000001E15"},
+                      FormatRow{"TieInFixedNotationGoesUp", 123456789012344.5L, "123456789012345"},
+                      FormatRow{"EighteenDigits", 123456789012345678.0L, "1.23456789012346E17"},
+                      FormatRow{"IntegerWithTrailingZeros", 120000.0L, "120000"},
+                      FormatRow{"NegativeTieGoesAwayFromZero", -1000000000000005.0L, "-1.00000000000001E15"},
+                      FormatRow{"LargestExtended", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
+                      FormatRow{"SmallestNormalExtended", std::numeric_limits<long double>::min(),
+                                "3.36210314311209E-4932"},
+                      FormatRow{"Denormal", std::numeric_limits<long double>::denorm_min(), "0"},
+                      FormatRow{"NegativeDenormal", -std::numeric_limits<long double>::denorm_min() * 1000, "0"},
+                      FormatRow{"PlusInfinity", kInf, "INF"},
+                      FormatRow{"MinusInfinity", -kInf, "INF"},
+                      FormatRow{"NaN", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+                      FormatRow{"NegativeNaN", -std::numeric_limits<long double>::quiet_NaN(), "NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatGeneral, StoredSixByteValuesShowTheirRounding)
@@ -102,7 +103,8 @@ TEST(FormatGeneral, LayoutChangesAtTheNotationLimits)
         {testing::NearestExtended(1, 16), "1E16"},
         {testing::NearestExtended(1, 15) * 10 - 1000, "9.999999999999E15"},
     };
-    for (const auto& row : rows) EXPECT_EQ(FormatGeneral(row.value, "."), row.text) << std::hexfloat << row.value;
+    for (const auto& row : rows)
+        EXPECT_EQ(FormatGeneral(row.value, "."), row.text) << std::hexfloat << row.value;
 }
 
 }  // namespace

@@ -45,26 +45,27 @@ TEST_P(CheckedOperation, RaisesItsError)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CheckedOperation,
-    ::testing::Values(
-        OperationRow{"DivideByZero", [] { fpu::Checked::Div(1.0L, 0.0L); }, "EZeroDivide"},
-        OperationRow{"NegativeDivideByZero", [] { fpu::Checked::Div(-5.0L, 0.0L); }, "EZeroDivide"},
-        OperationRow{"ZeroByZero", [] { fpu::Checked::Div(0.0L, 0.0L); }, "EInvalidOp"},
-        OperationRow{"SqrtOfNegative", [] { fpu::Checked::Sqrt(-1.0L); }, "EInvalidOp"},
-        OperationRow{"InfinityMinusInfinity", [] { fpu::Checked::Add(kInf, -kInf); }, "EInvalidOp"},
-        OperationRow{"ProductTooLarge", [] { fpu::Checked::Mul(kMax, 2.0L); }, "EOverflow"},
-        OperationRow{"SumTooLarge", [] { fpu::Checked::Add(kMax, kMax); }, "EOverflow"},
-        OperationRow{"QuotientTooLarge", [] { fpu::Checked::Div(kMax, 0.5L); }, "EOverflow"},
-        OperationRow{"LogOfZero", [] { fpu::Checked::Log10(0.0L); }, "EZeroDivide"},
-        OperationRow{"LogOfNegative", [] { fpu::Checked::Log10(-1.0L); }, "EInvalidOp"},
-        OperationRow{"PowerTooLarge", [] { fpu::Checked::Pow10(5000.0L); }, "EOverflow"},
-        OperationRow{"PowerOfHugeExponent", [] { fpu::Checked::Pow10(0x1p100L); }, "EOverflow"},
-        // Underflow, denormals and inexact results are silent.
-        OperationRow{"Underflow", [] { fpu::Checked::Mul(0x1p-16000L, 0x1p-16000L); }, "none"},
-        OperationRow{"DenormalOperand", [] { fpu::Checked::Sqrt(std::numeric_limits<long double>::denorm_min()); }, "none"},
-        OperationRow{"PowerUnderflowsToZero", [] { fpu::Checked::Pow10(-6000.0L); }, "none"},
-        OperationRow{"Inexact", [] { fpu::Checked::Div(1.0L, 3.0L); }, "none"},
-        OperationRow{"SqrtOfNegativeZero", [] { fpu::Checked::Sqrt(-0.0L); }, "none"}),
+    Table,
+    CheckedOperation,
+    ::testing::Values(OperationRow{"DivideByZero", [] { fpu::Checked::Div(1.0L, 0.0L); }, "EZeroDivide"},
+                      OperationRow{"NegativeDivideByZero", [] { fpu::Checked::Div(-5.0L, 0.0L); }, "EZeroDivide"},
+                      OperationRow{"ZeroByZero", [] { fpu::Checked::Div(0.0L, 0.0L); }, "EInvalidOp"},
+                      OperationRow{"SqrtOfNegative", [] { fpu::Checked::Sqrt(-1.0L); }, "EInvalidOp"},
+                      OperationRow{"InfinityMinusInfinity", [] { fpu::Checked::Add(kInf, -kInf); }, "EInvalidOp"},
+                      OperationRow{"ProductTooLarge", [] { fpu::Checked::Mul(kMax, 2.0L); }, "EOverflow"},
+                      OperationRow{"SumTooLarge", [] { fpu::Checked::Add(kMax, kMax); }, "EOverflow"},
+                      OperationRow{"QuotientTooLarge", [] { fpu::Checked::Div(kMax, 0.5L); }, "EOverflow"},
+                      OperationRow{"LogOfZero", [] { fpu::Checked::Log10(0.0L); }, "EZeroDivide"},
+                      OperationRow{"LogOfNegative", [] { fpu::Checked::Log10(-1.0L); }, "EInvalidOp"},
+                      OperationRow{"PowerTooLarge", [] { fpu::Checked::Pow10(5000.0L); }, "EOverflow"},
+                      OperationRow{"PowerOfHugeExponent", [] { fpu::Checked::Pow10(0x1p100L); }, "EOverflow"},
+                      // Underflow, denormals and inexact results are silent.
+                      OperationRow{"Underflow", [] { fpu::Checked::Mul(0x1p-16000L, 0x1p-16000L); }, "none"},
+                      OperationRow{"DenormalOperand",
+                                   [] { fpu::Checked::Sqrt(std::numeric_limits<long double>::denorm_min()); }, "none"},
+                      OperationRow{"PowerUnderflowsToZero", [] { fpu::Checked::Pow10(-6000.0L); }, "none"},
+                      OperationRow{"Inexact", [] { fpu::Checked::Div(1.0L, 3.0L); }, "none"},
+                      OperationRow{"SqrtOfNegativeZero", [] { fpu::Checked::Sqrt(-0.0L); }, "none"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Silent conditions leave no error flag behind, so one clearing serves a
@@ -126,10 +127,7 @@ protected:
         asm volatile("fnstcw %0" : "=m"(word));
         return word;
     }
-    static void Write(std::uint16_t word)
-    {
-        asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
-    }
+    static void Write(std::uint16_t word) { asm volatile("fnclex\n\tfldcw %0" : : "m"(word)); }
     void SetUp() override { saved_ = Read(); }
     void TearDown() override { Write(saved_); }
 

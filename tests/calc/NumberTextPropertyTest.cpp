@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
 #include "ExactDecimal.h"
+#include "Exceptions.h"
 #include "NumberText.h"
 
 namespace vexno {
@@ -41,7 +41,8 @@ long double RandomNormal(std::mt19937_64& random, int lowestField = 1)
 // Binary exponents where the values the calculation shows lie, weighted in.
 long double RandomMagnitudeMix(std::mt19937_64& random)
 {
-    if (random() % 2 == 0) return RandomNormal(random);
+    if (random() % 2 == 0)
+        return RandomNormal(random);
     ExtendedBits bits = testing::BitsOf(RandomNormal(random));
     bits.exponentField = 16383 + static_cast<int>(random() % 200) - 100;
     return FromBits(bits);
@@ -54,7 +55,8 @@ TEST(FormatGeneralProperty, MatchesTheExactDecimalExpansion)
     for (int i = 0; i < 100000; ++i) {
         const long double value = RandomMagnitudeMix(random);
         const auto expected = testing::ReferenceGeneralText(value, ".");
-        if (!expected) continue;
+        if (!expected)
+            continue;
         ++compared;
         ASSERT_EQ(FormatGeneral(value, "."), *expected) << std::hexfloat << value;
     }
@@ -84,7 +86,8 @@ TEST(ParseDecimalProperty, ShortTextsReadAsTheNearestExtended)
     for (int i = 0; i < 100000; ++i) {
         const int length = 1 + static_cast<int>(random() % 19);
         std::string digits;
-        for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+        for (int d = 0; d < length; ++d)
+            digits += static_cast<char>('0' + random() % 10);
         const std::uint64_t integer = std::stoull(digits);
         const int scale = static_cast<int>(random() % 55) - 27;
         // Split the digits into integer and fraction part; the exponent makes up the rest.
@@ -92,11 +95,14 @@ TEST(ParseDecimalProperty, ShortTextsReadAsTheNearestExtended)
         const int exponent = scale + fractionDigits;
         std::string text = random() % 3 == 0 ? "-" : "";
         text += digits.substr(0, static_cast<std::size_t>(length - fractionDigits));
-        if (fractionDigits > 0 || random() % 2) text += "," + digits.substr(static_cast<std::size_t>(length - fractionDigits));
-        if (exponent != 0 || random() % 2) text += (random() % 2 ? "E" : "e") + std::to_string(exponent);
+        if (fractionDigits > 0 || random() % 2)
+            text += "," + digits.substr(static_cast<std::size_t>(length - fractionDigits));
+        if (exponent != 0 || random() % 2)
+            text += (random() % 2 ? "E" : "e") + std::to_string(exponent);
 
         long double expected = testing::NearestExtended(integer, scale);
-        if (text[0] == '-') expected = -expected;
+        if (text[0] == '-')
+            expected = -expected;
         const long double value = ParseDecimal(text, ",");
         ASSERT_EQ(value, expected) << text << " read as " << std::hexfloat << value;
     }
@@ -108,8 +114,10 @@ std::string RandomText(std::mt19937_64& random, const char* alphabet, std::size_
     std::string text;
     for (int i = 0; i < length; ++i) {
         // Digits come in runs so that well-formed texts turn up often.
-        if (random() % 2) text += static_cast<char>('0' + random() % 10);
-        else text += alphabet[random() % alphabetSize];
+        if (random() % 2)
+            text += static_cast<char>('0' + random() % 10);
+        else
+            text += alphabet[random() % alphabetSize];
     }
     return text;
 }
@@ -125,14 +133,15 @@ TEST(ParseDecimalProperty, AcceptsExactlyTheDecimalSyntax)
     for (int i = 0; i < 30000; ++i) {
         const std::string text = RandomText(random, alphabet, sizeof alphabet - 1, 14);
         std::smatch match;
-        bool valid = std::regex_match(text, match, syntax) &&
-                     (match[1].length() > 0 || text.find(',') != std::string::npos);
+        bool valid =
+            std::regex_match(text, match, syntax) && (match[1].length() > 0 || text.find(',') != std::string::npos);
         bool mayOverflow = false;
         if (valid) {
             // Exponent digits are read while the exponent is below 500; one left over is an error.
             long exponent = 0;
             for (const char digit : match[4].str()) {
-                if (exponent >= 500) valid = false;
+                if (exponent >= 500)
+                    valid = false;
                 exponent = exponent * 10 + (digit - '0');
             }
             const bool zero = (match[1].str() + match[2].str()).find_first_not_of('0') == std::string::npos;
@@ -167,7 +176,8 @@ TEST(ParseIntegerProperty, AcceptsExactlyTheIntegerSyntaxAndRange)
             if (digits.size() <= 10) {
                 const long long magnitude = std::stoll(digits);
                 const long long value = match[1].str() == "-" ? -magnitude : magnitude;
-                if (value >= INT32_MIN && value <= INT32_MAX) expected = static_cast<std::int32_t>(value);
+                if (value >= INT32_MIN && value <= INT32_MAX)
+                    expected = static_cast<std::int32_t>(value);
             }
         } else if (std::regex_match(text, match, hex) && match[1].length() <= 8) {
             expected = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::stoul(match[1].str(), nullptr, 16)));

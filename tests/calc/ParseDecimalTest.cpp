@@ -30,25 +30,25 @@ TEST_P(ParseDecimalAccepts, WithCommaSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParseDecimalAccepts,
-    ::testing::Values(
-        AcceptedRow{"NearestTo0_63", "0,63", 0x1.428f5c28f5c28f5cp-1L},
-        AcceptedRow{"SpacesSignExponent", " -1,5E-3 ", -0x1.89374bc6a7ef9db2p-10L},
-        AcceptedRow{"NoIntegerDigits", ",5", 0.5L},
-        AcceptedRow{"NoFractionDigits", "5,", 5.0L},
-        AcceptedRow{"ExponentWithoutDigits", "1,5E", 1.5L},
-        AcceptedRow{"SeparatorAlone", ",", 0.0L},
-        AcceptedRow{"MinusSeparatorIsNegativeZero", "-,", -0.0L},
-        AcceptedRow{"SeparatorThenExponent", ",E5", 0.0L},
-        AcceptedRow{"PlusSign", "+2,5", 2.5L},
-        AcceptedRow{"LowerCaseExponentWithPlus", "25e+1", 250.0L},
-        AcceptedRow{"ManySpaces", "   7   ", 7.0L},
-        AcceptedRow{"LeadingZerosEverywhere", "0007,50E0001", 75.0L},
-        AcceptedRow{"MinusZero", "-0", -0.0L},
-        AcceptedRow{"ExponentWithManyLeadingZeros", "1E-00000000000000000001", 0x1.999999999999999ap-4L},
-        AcceptedRow{"TinyGivesZero", "1E-4999", 0.0L},
-        AcceptedRow{"NineteenDigits", "1844674407370955161,5", 0x1.9999999999999998p+60L},
-        AcceptedRow{"LargestIntegerBelow2To64", "18446744073709551615", 0x1.fffffffffffffffep+63L}),
+    Table,
+    ParseDecimalAccepts,
+    ::testing::Values(AcceptedRow{"NearestTo0_63", "0,63", 0x1.428f5c28f5c28f5cp-1L},
+                      AcceptedRow{"SpacesSignExponent", " -1,5E-3 ", -0x1.89374bc6a7ef9db2p-10L},
+                      AcceptedRow{"NoIntegerDigits", ",5", 0.5L},
+                      AcceptedRow{"NoFractionDigits", "5,", 5.0L},
+                      AcceptedRow{"ExponentWithoutDigits", "1,5E", 1.5L},
+                      AcceptedRow{"SeparatorAlone", ",", 0.0L},
+                      AcceptedRow{"MinusSeparatorIsNegativeZero", "-,", -0.0L},
+                      AcceptedRow{"SeparatorThenExponent", ",E5", 0.0L},
+                      AcceptedRow{"PlusSign", "+2,5", 2.5L},
+                      AcceptedRow{"LowerCaseExponentWithPlus", "25e+1", 250.0L},
+                      AcceptedRow{"ManySpaces", "   7   ", 7.0L},
+                      AcceptedRow{"LeadingZerosEverywhere", "0007,50E0001", 75.0L},
+                      AcceptedRow{"MinusZero", "-0", -0.0L},
+                      AcceptedRow{"ExponentWithManyLeadingZeros", "1E-00000000000000000001", 0x1.999999999999999ap-4L},
+                      AcceptedRow{"TinyGivesZero", "1E-4999", 0.0L},
+                      AcceptedRow{"NineteenDigits", "1844674407370955161,5", 0x1.9999999999999998p+60L},
+                      AcceptedRow{"LargestIntegerBelow2To64", "18446744073709551615", 0x1.fffffffffffffffep+63L}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseDecimal, HugeExponentsStillReadWhenNoDigitIsLeftOver)
@@ -80,30 +80,33 @@ TEST_P(ParseDecimalRejects, WithTheWholeTextInTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParseDecimalRejects,
-    ::testing::Values(
-        RejectedRow{"BeyondExtendedRange", "1E4933"},
-        RejectedRow{"DigitLeftOverAfterExponent500", "1E5000"},
-        RejectedRow{"DigitLeftOverNegativeExponent", "1E-5000"},
-        RejectedRow{"PointIsNotTheSeparator", "0.63"},
-        RejectedRow{"ThousandsSeparator", "1.000,5"},
-        RejectedRow{"SpaceInside", "1 000"},
-        RejectedRow{"Empty", ""},
-        RejectedRow{"ThreeSpaces", "   "},
-        RejectedRow{"MinusAlone", "-"},
-        RejectedRow{"SpaceAfterSign", "- 5"},
-        RejectedRow{"ExponentWithoutMantissa", "E5"},
-        RejectedRow{"HexPrefix", "0x10"},
-        RejectedRow{"LeadingTab", "\t5"},
-        RejectedRow{"TrailingTab", "5\t"},
-        RejectedRow{"TwoSigns", "+-5"},
-        RejectedRow{"TwoSeparators", "1,2,3"},
-        RejectedRow{"SignedSeparatorThenExponentOnly", "-E5"},
-        RejectedRow{"ExponentSignAlone", "1E+-5"},
-        RejectedRow{"NonBreakingSpace", "\xC2\xA0" "5"},
-        RejectedRow{"ManyDigitsOverflow",
-                    "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                    "E4900"}),
+    Table,
+    ParseDecimalRejects,
+    ::testing::Values(RejectedRow{"BeyondExtendedRange", "1E4933"},
+                      RejectedRow{"DigitLeftOverAfterExponent500", "1E5000"},
+                      RejectedRow{"DigitLeftOverNegativeExponent", "1E-5000"},
+                      RejectedRow{"PointIsNotTheSeparator", "0.63"},
+                      RejectedRow{"ThousandsSeparator", "1.000,5"},
+                      RejectedRow{"SpaceInside", "1 000"},
+                      RejectedRow{"Empty", ""},
+                      RejectedRow{"ThreeSpaces", "   "},
+                      RejectedRow{"MinusAlone", "-"},
+                      RejectedRow{"SpaceAfterSign", "- 5"},
+                      RejectedRow{"ExponentWithoutMantissa", "E5"},
+                      RejectedRow{"HexPrefix", "0x10"},
+                      RejectedRow{"LeadingTab", "\t5"},
+                      RejectedRow{"TrailingTab", "5\t"},
+                      RejectedRow{"TwoSigns", "+-5"},
+                      RejectedRow{"TwoSeparators", "1,2,3"},
+                      RejectedRow{"SignedSeparatorThenExponentOnly", "-E5"},
+                      RejectedRow{"ExponentSignAlone", "1E+-5"},
+                      RejectedRow{"NonBreakingSpace",
+                                  "\xC2\xA0"
+                                  "5"},
+                      RejectedRow{
+                          "ManyDigitsOverflow",
+                          "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                          "E4900"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseDecimal, EmbeddedNulIsPartOfTheText)

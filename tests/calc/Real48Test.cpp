@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
 #include "ExactDecimal.h"
+#include "Exceptions.h"
 #include "NumberText.h"
 #include "Printers.h"
 #include "Real48.h"
@@ -34,8 +34,10 @@ int SignificantDigits(const std::string& text)
     int count = 0;
     bool leading = true;
     for (char c : text) {
-        if (c < '0' || c > '9') continue;
-        if (leading && c == '0') continue;
+        if (c < '0' || c > '9')
+            continue;
+        if (leading && c == '0')
+            continue;
         leading = false;
         ++count;
     }
@@ -73,33 +75,35 @@ TEST_P(Real48Encoding, LoadGivesTheExactStoredValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Real48Encoding,
-    ::testing::Values(
-        EncodingRow{"0", 0.0L, kZero, ""},
-        EncodingRow{"1.0", 1.0L, MakeReal48(0x81, 0, 0, 0, 0, 0), "1"},
-        EncodingRow{"-1.0", -1.0L, MakeReal48(0x81, 0, 0, 0, 0, 0x80), "-1"},
-        EncodingRow{"0.5", 0.5L, MakeReal48(0x80, 0, 0, 0, 0, 0), "0.5"},
-        EncodingRow{"2.0", 2.0L, MakeReal48(0x82, 0, 0, 0, 0, 0), "2"},
-        EncodingRow{"100.0", 100.0L, MakeReal48(0x87, 0, 0, 0, 0, 0x48), "100"},
-        EncodingRow{"0.468", 0x1.df3b645a1cac0832p-2L, MakeReal48(0x7F, 0x0E, 0x2D, 0xB2, 0x9D, 0x6F),
-                    "0.46799999999984720489"},
-        EncodingRow{"0.377", 0x1.820c49ba5e353f7cp-2L, MakeReal48(0x7F, 0x2F, 0xDD, 0x24, 0x06, 0x41),
-                    "0.37699999999995270627"},
-        EncodingRow{"0.325", 0x1.4cccccccccccccccp-2L, MakeReal48(0x7F, 0x66, 0x66, 0x66, 0x66, 0x26),
-                    "0.32499999999981810105"},
-        EncodingRow{"0.403", 0x1.9cac083126e978d4p-2L, MakeReal48(0x7F, 0x93, 0x18, 0x04, 0x56, 0x4E),
-                    "0.40299999999979263520"},
-        EncodingRow{"0.6", 0x1.3333333333333334p-1L, MakeReal48(0x80, 0x9A, 0x99, 0x99, 0x99, 0x19),
-                    "0.60000000000036379788"},
-        EncodingRow{"0.1", 0x1.999999999999999ap-4L, MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C),
-                    "0.10000000000002273736"},
-        EncodingRow{"0.63", 0x1.428f5c28f5c28f5cp-1L, MakeReal48(0x80, 0x7B, 0x14, 0xAE, 0x47, 0x21),
-                    "0.63000000000010913936"}),
+    Table,
+    Real48Encoding,
+    ::testing::Values(EncodingRow{"0", 0.0L, kZero, ""},
+                      EncodingRow{"1.0", 1.0L, MakeReal48(0x81, 0, 0, 0, 0, 0), "1"},
+                      EncodingRow{"-1.0", -1.0L, MakeReal48(0x81, 0, 0, 0, 0, 0x80), "-1"},
+                      EncodingRow{"0.5", 0.5L, MakeReal48(0x80, 0, 0, 0, 0, 0), "0.5"},
+                      EncodingRow{"2.0", 2.0L, MakeReal48(0x82, 0, 0, 0, 0, 0), "2"},
+                      EncodingRow{"100.0", 100.0L, MakeReal48(0x87, 0, 0, 0, 0, 0x48), "100"},
+                      EncodingRow{"0.468", 0x1.df3b645a1cac0832p-2L, MakeReal48(0x7F, 0x0E, 0x2D, 0xB2, 0x9D, 0x6F),
+                                  "0.46799999999984720489"},
+                      EncodingRow{"0.377", 0x1.820c49ba5e353f7cp-2L, MakeReal48(0x7F, 0x2F, 0xDD, 0x24, 0x06, 0x41),
+                                  "0.37699999999995270627"},
+                      EncodingRow{"0.325", 0x1.4cccccccccccccccp-2L, MakeReal48(0x7F, 0x66, 0x66, 0x66, 0x66, 0x26),
+                                  "0.32499999999981810105"},
+                      EncodingRow{"0.403", 0x1.9cac083126e978d4p-2L, MakeReal48(0x7F, 0x93, 0x18, 0x04, 0x56, 0x4E),
+                                  "0.40299999999979263520"},
+                      EncodingRow{"0.6", 0x1.3333333333333334p-1L, MakeReal48(0x80, 0x9A, 0x99, 0x99, 0x99, 0x19),
+                                  "0.60000000000036379788"},
+                      EncodingRow{"0.1", 0x1.999999999999999ap-4L, MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C),
+                                  "0.10000000000002273736"},
+                      EncodingRow{"0.63", 0x1.428f5c28f5c28f5cp-1L, MakeReal48(0x80, 0x7B, 0x14, 0xAE, 0x47, 0x21),
+                                  "0.63000000000010913936"}),
     [](const auto& info) {
         std::string name = info.param.decimal;
         for (char& c : name)
-            if (c == '.') c = '_';
-            else if (c == '-') c = 'm';
+            if (c == '.')
+                c = '_';
+            else if (c == '-')
+                c = 'm';
         return "v" + name;
     });
 
@@ -135,7 +139,8 @@ const Real48 kLargest = MakeReal48(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F);
 const Real48 kSmallest = MakeReal48(0x01, 0, 0, 0, 0, 0);
 
 INSTANTIATE_TEST_SUITE_P(
-    Edges, Real48Store,
+    Edges,
+    Real48Store,
     ::testing::Values(
         // A tie goes away from zero, not to even.
         StoreRow{"OnePlusHalfStep", 1.0L + 0x1p-40L, MakeReal48(0x81, 0x01, 0, 0, 0, 0)},
@@ -211,10 +216,13 @@ TEST(Real48Property, EveryPatternLoadsExactlyAndStoresBack)
     for (int i = 0; i < 100000; ++i) {
         const std::uint64_t bits = random();
         Real48 pattern;
-        for (int b = 0; b < 6; ++b) pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
-        if (pattern.bytes[0] == 0) pattern.bytes[0] = 1;
+        for (int b = 0; b < 6; ++b)
+            pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+        if (pattern.bytes[0] == 0)
+            pattern.bytes[0] = 1;
         std::uint64_t fraction = 0;
-        for (int b = 5; b >= 1; --b) fraction = (fraction << 8) | pattern.bytes[b];
+        for (int b = 5; b >= 1; --b)
+            fraction = (fraction << 8) | pattern.bytes[b];
         fraction &= (std::uint64_t{1} << 39) - 1;
         const long double magnitude =
             std::ldexp(static_cast<long double>((std::uint64_t{1} << 39) | fraction), pattern.bytes[0] - 129 - 39);
@@ -230,11 +238,14 @@ TEST(Real48Property, StoreRoundsToNearestTiesAwayFromZero)
     std::mt19937_64 random(40);
     for (int i = 0; i < 100000; ++i) {
         std::uint64_t significand = random() | (std::uint64_t{1} << 63);
-        if (i % 4 == 0) significand = (significand & ~((std::uint64_t{1} << 24) - 1)) | (std::uint64_t{1} << 23);
-        if (i % 4 == 1) significand |= (std::uint64_t{1} << 63) - 1;  // runs of ones: carries
+        if (i % 4 == 0)
+            significand = (significand & ~((std::uint64_t{1} << 24) - 1)) | (std::uint64_t{1} << 23);
+        if (i % 4 == 1)
+            significand |= (std::uint64_t{1} << 63) - 1;              // runs of ones: carries
         const int exponent = static_cast<int>(random() % 254) - 128;  // 2^-128 .. 2^125 binades
         long double x = std::ldexp(static_cast<long double>(significand), exponent - 63);
-        if (random() & 1) x = -x;
+        if (random() & 1)
+            x = -x;
 
         const long double y = LoadReal48(Stored(x));
         const long double error = std::fabs(y - x);  // exact: both share x's binade or y is its upper end

@@ -29,7 +29,8 @@ TEST(Batch, AnswersACaseWithTheSixTexts)
 
 TEST(Batch, KeepsTheKeyOrderOfTheAnswer)
 {
-    EXPECT_EQ(BatchAnswer(R"({"H":"0"})").rfind(R"({"id":null,"messages":[],"results":null,"error":{"step":13,)", 0), 0u);
+    EXPECT_EQ(BatchAnswer(R"({"H":"0"})").rfind(R"({"id":null,"messages":[],"results":null,"error":{"step":13,)", 0),
+              0u);
 }
 
 TEST(Batch, MissingKeysTakeTheWindowsInitialValuesWithTheCasesSeparator)
@@ -50,9 +51,9 @@ TEST(Batch, ReportsWarningsAndErrorsWithTheirStep)
     const Json failed = Answer(R"({"R":"0","m":"0,63","sep":"."})");
     EXPECT_EQ(failed["messages"], Json({"R must be >0!"}));
     EXPECT_TRUE(failed["results"].is_null());
-    EXPECT_EQ(failed["error"], Json({{"step", 6},
-                                     {"class", "EConvertError"},
-                                     {"message", "'0,63' is not a valid floating point value"}}));
+    EXPECT_EQ(
+        failed["error"],
+        Json({{"step", 6}, {"class", "EConvertError"}, {"message", "'0,63' is not a valid floating point value"}}));
 }
 
 TEST(Batch, EveryCaseStartsFromAFreshWorkingRecord)
@@ -88,7 +89,8 @@ TEST(Batch, GoesOnAfterABadLineAndSkipsBlankOnes)
     std::istringstream lines(out.str());
     std::string line;
     std::vector<Json> answers;
-    while (std::getline(lines, line)) answers.push_back(Json::parse(line));
+    while (std::getline(lines, line))
+        answers.push_back(Json::parse(line));
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0]["id"], 1);
     EXPECT_EQ(answers[1]["error"]["class"], "input");

@@ -25,9 +25,11 @@ CliRun RunCalc(std::vector<const char*> args, const std::string& input = "")
 TEST(CliOptions, BandByCaptionOrNumber)
 {
     const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"I", 1}, {"II", 2}, {"III", 3}, {"IV,V", 4}, {"1", 1}, {"4", 4},
-        {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt}, {"", std::nullopt}};
-    for (const auto& [text, band] : cases) EXPECT_EQ(ParseBandOption(text), band) << text;
+        {"I", 1},          {"II", 2},           {"III", 3},          {"IV,V", 4},          {"1", 1},
+        {"4", 4},          {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [text, band] : cases)
+        EXPECT_EQ(ParseBandOption(text), band) << text;
 }
 
 TEST(CliOptions, PrintsTheSixResultsWithLabelsAndUnits)
@@ -67,8 +69,7 @@ TEST(CliOptions, AFailureNamesTheErrorAndTheInputsAndExitsWithOne)
     EXPECT_EQ(run.out, "Attention! R must be >0!\n");
     EXPECT_NE(run.err.find("'0,63' is not a valid floating point value"), std::string::npos);
     EXPECT_NE(run.err.find("EConvertError at step 6"), std::string::npos);
-    EXPECT_NE(run.err.find("m must be a number written with your locale's decimal separator '.'"),
-              std::string::npos);
+    EXPECT_NE(run.err.find("m must be a number written with your locale's decimal separator '.'"), std::string::npos);
 }
 
 TEST(CliOptions, JsonCarriesResultsOrTheExplainedError)
@@ -95,8 +96,8 @@ TEST(CliOptions, HelpNamesEveryOption)
 {
     const CliRun run = RunCalc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--H", "--h", "--R", "--f", "--P", "--m", "--band", "--beta", "--fstar", "--L", "--sep",
-                               "--json", "--batch"})
+    for (const char* option :
+         {"--H", "--h", "--R", "--f", "--P", "--m", "--band", "--beta", "--fstar", "--L", "--sep", "--json", "--batch"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

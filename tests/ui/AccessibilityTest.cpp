@@ -203,9 +203,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Calculate!") << "OvalButton1" << "Calculate!";
-        QTest::newRow("f?") << "OvalButton2" << "f?";
-        QTest::newRow("m?") << "OvalButton4" << "m?";
+        QTest::newRow("Calculate!") << "OvalButton1"
+                                    << "Calculate!";
+        QTest::newRow("f?") << "OvalButton2"
+                            << "f?";
+        QTest::newRow("m?") << "OvalButton4"
+                            << "m?";
     }
     void ovalButtonsArePressableButtonsWithoutFocus()
     {
@@ -281,7 +284,9 @@ private slots:
             QStringList expected;  // text per column
             switch (row.kind) {
             case ChannelTableRow::Kind::Section: expected = QStringList(7, row.cells[0]); break;
-            case ChannelTableRow::Kind::Split: expected = QStringList{row.cells[0]} + QStringList(6, row.cells[1]); break;
+            case ChannelTableRow::Kind::Split:
+                expected = QStringList{row.cells[0]} + QStringList(6, row.cells[1]);
+                break;
             case ChannelTableRow::Kind::Channel: expected = row.cells; break;
             }
             for (int c = 0; c < 7; ++c) {
@@ -344,7 +349,11 @@ private slots:
                      qPrintable(description));
             const MChartCurves& curves = MChartCurves::Chart();
             for (qsizetype c = 0; c < curves.count(); ++c) {
-                const qsizetype from = description.indexOf("√(h/H) = " + n(c == 0 ? "0.1" : c == 1 ? "0.2" : "0.3") + ":");
+                const qsizetype from = description.indexOf("√(h/H) = " +
+                                                           n(c == 0   ? "0.1"
+                                                             : c == 1 ? "0.2"
+                                                                      : "0.3") +
+                                                           ":");
                 QVERIFY2(from > 0, qPrintable(description));
                 // Every point of the curve, in order.
                 qsizetype at = from;

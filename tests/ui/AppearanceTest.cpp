@@ -191,8 +191,8 @@ private slots:
         const QColor lime(0, 255, 0);
 
         // The gain strip and its caption memo: lime on black.
-        for (QWidget* strip : {static_cast<QWidget*>(windows.main->Label25),
-                               static_cast<QWidget*>(windows.main->Memo1->viewport())}) {
+        for (QWidget* strip :
+             {static_cast<QWidget*>(windows.main->Label25), static_cast<QWidget*>(windows.main->Memo1->viewport())}) {
             const QImage image = strip->grab().toImage();
             QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));
             QCOMPARE(StrongestContrast(strip, strip->rect(), Qt::black), Contrast(lime, Qt::black));
@@ -221,7 +221,8 @@ private slots:
         // at that resolution, not enlarged from the one-to-one picture.
         const qreal ratio = qApp->devicePixelRatio();
         const QSize side(64, 64);
-        const QImage handed = ApplicationIcon().pixmap(side, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage handed =
+            ApplicationIcon().pixmap(side, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(handed.size(), side * ratio);
 
         QImage drawn(side * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -45,8 +45,8 @@ private:
             for (QWidget* other : QApplication::topLevelWidgets())
                 if (other->objectName() == QLatin1String("Form1"))
                     probe = other;
-            seen.append({box->windowTitle(), box->text(), box->standardButtons(), box->icon(),
-                         box->windowModality(), box->parentWidget() != nullptr,
+            seen.append({box->windowTitle(), box->text(), box->standardButtons(), box->icon(), box->windowModality(),
+                         box->parentWidget() != nullptr,
                          probe && probe->isEnabled() && !QApplication::activeModalWidget()});
             QPointer<QMessageBox> guard(box);
             if (onBox_)

@@ -25,12 +25,18 @@ namespace {
 
 QString TextOf(const QWidget* widget)
 {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
-    if (auto* radio = qobject_cast<const QRadioButton*>(widget)) return radio->text();
-    if (auto* oval = qobject_cast<const TOvalButton*>(widget)) return oval->text();
-    if (auto* memo = qobject_cast<const QTextEdit*>(widget)) return memo->toPlainText();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (auto* radio = qobject_cast<const QRadioButton*>(widget))
+        return radio->text();
+    if (auto* oval = qobject_cast<const TOvalButton*>(widget))
+        return oval->text();
+    if (auto* memo = qobject_cast<const QTextEdit*>(widget))
+        return memo->toPlainText();
     return {};
 }
 
@@ -276,20 +282,34 @@ private slots:
         QTest::addColumn<bool>("fromMenu");
         QTest::addColumn<QStringList>("warnings");
         QTest::addColumn<QStringList>("expected");
-        const QStringList first = {"100", "0.333333333333485", "23032.6182022393", "0.149071198499986",
-                                   "0.00995748332713374", "-143"};
+        const QStringList first = {
+            "100", "0.333333333333485", "23032.6182022393", "0.149071198499986", "0.00995748332713374", "-143"};
         QStringList firstWithComma = first;
         firstWithComma.replaceInStrings(".", ",");
-        const QStringList fZero = {"100", "1.66666666666606", "4606.52364044636", "0.149071198499986",
-                                   "0.00995748332713374", "-147"};
+        const QStringList fZero = {
+            "100", "1.66666666666606", "4606.52364044636", "0.149071198499986", "0.00995748332713374", "-147"};
 
-        QTest::newRow("initial values, point") << "." << "0.63" << "0.1" << "1" << "500" << false << QStringList() << first;
-        QTest::newRow("texts as loaded, comma locale")
-            << "," << "0,63" << "0,1" << "1" << "500" << true << QStringList() << firstWithComma;
-        QTest::newRow("R 0") << "." << "0.63" << "0.1" << "0" << "500" << false
-                             << QStringList({"R must be >0!|OK,Cancel"}) << first;
-        QTest::newRow("R -5, f -7") << "." << "0.63" << "0.1" << "-5" << "-7" << true
-                                    << QStringList({"R must be >0!|OK,Cancel", "f must be >0!|OK"}) << fZero;
+        QTest::newRow("initial values, point") << "."
+                                               << "0.63"
+                                               << "0.1"
+                                               << "1"
+                                               << "500" << false << QStringList() << first;
+        QTest::newRow("texts as loaded, comma locale") << ","
+                                                       << "0,63"
+                                                       << "0,1"
+                                                       << "1"
+                                                       << "500" << true << QStringList() << firstWithComma;
+        QTest::newRow("R 0") << "."
+                             << "0.63"
+                             << "0.1"
+                             << "0"
+                             << "500" << false << QStringList({"R must be >0!|OK,Cancel"}) << first;
+        QTest::newRow("R -5, f -7") << "."
+                                    << "0.63"
+                                    << "0.1"
+                                    << "-5"
+                                    << "-7" << true << QStringList({"R must be >0!|OK,Cancel", "f must be >0!|OK"})
+                                    << fZero;
     }
     void calculation()
     {
@@ -351,7 +371,8 @@ private slots:
         clickCalculate();
 
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(nested, QStringList({"100", "10", "25.5917980024824", "0.149071198499986", "0.298724499814012", "-25"}));
+        QCOMPARE(nested,
+                 QStringList({"100", "10", "25.5917980024824", "0.149071198499986", "0.298724499814012", "-25"}));
         QCOMPARE(results()[1], QString("0.333333333333485"));
     }
 
@@ -362,12 +383,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("explanation");
         QTest::newRow("m as loaded, point locale")
-            << "Edit2" << "0,63" << "'0,63' is not a valid floating point value."
+            << "Edit2"
+            << "0,63"
+            << "'0,63' is not a valid floating point value."
             << "m must be a number written with your locale's decimal separator '.'.";
-        QTest::newRow("beta* not a number") << "Edit1" << "x" << "'x' is not a valid floating point value."
+        QTest::newRow("beta* not a number") << "Edit1"
+                                            << "x"
+                                            << "'x' is not a valid floating point value."
                                             << "beta* must be a number";
-        QTest::newRow("H 0") << "SpinEdit1" << "0" << "Floating point division by zero." << "H must not be 0.";
-        QTest::newRow("f* negative") << "SpinEdit7" << "-3" << "Invalid floating point operation."
+        QTest::newRow("H 0") << "SpinEdit1"
+                             << "0"
+                             << "Floating point division by zero."
+                             << "H must not be 0.";
+        QTest::newRow("f* negative") << "SpinEdit7"
+                                     << "-3"
+                                     << "Invalid floating point operation."
                                      << "f* must be above 0.";
     }
     void failedCalculationKeepsTheProgram()

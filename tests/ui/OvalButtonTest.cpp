@@ -38,8 +38,8 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::newRow("centre") << int(Qt::LeftButton) << QPoint(50, 25) << QPoint(50, 25) << true << 1;
         QTest::newRow("corner outside the oval") << int(Qt::LeftButton) << QPoint(2, 2) << QPoint(2, 2) << false << 1;
-        QTest::newRow("released in another corner") << int(Qt::LeftButton) << QPoint(50, 25) << QPoint(98, 48) << true
-                                                    << 1;
+        QTest::newRow("released in another corner")
+            << int(Qt::LeftButton) << QPoint(50, 25) << QPoint(98, 48) << true << 1;
         QTest::newRow("released outside the rectangle")
             << int(Qt::LeftButton) << QPoint(50, 25) << QPoint(150, 25) << true << 0;
         QTest::newRow("right button") << int(Qt::RightButton) << QPoint(50, 25) << QPoint(50, 25) << false << 0;
@@ -80,10 +80,7 @@ private slots:
         QCOMPARE(clicked.size(), 1);
     }
 
-    void takesNoFocus()
-    {
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-    }
+    void takesNoFocus() { QCOMPARE(button->focusPolicy(), Qt::NoFocus); }
 };
 
 QTEST_MAIN(OvalButtonTest)

@@ -36,14 +36,22 @@ private slots:
     {
         QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("German") << "de_DE.UTF-8" << ",";
-        QTest::newRow("American") << "en_US.UTF-8" << ".";
-        QTest::newRow("no codeset") << "fr_FR" << ",";
-        QTest::newRow("with modifier") << "nl_NL@euro" << ",";
-        QTest::newRow("one character, two bytes") << "ar_EG.UTF-8" << "٫";
-        QTest::newRow("C locale on purpose") << "C.UTF-8" << ".";
-        QTest::newRow("cleared: the user's locale") << "" << ",";
-        QTest::newRow("unreadable: the user's locale") << "not a region" << ",";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << ",";
+        QTest::newRow("American") << "en_US.UTF-8"
+                                  << ".";
+        QTest::newRow("no codeset") << "fr_FR"
+                                    << ",";
+        QTest::newRow("with modifier") << "nl_NL@euro"
+                                       << ",";
+        QTest::newRow("one character, two bytes") << "ar_EG.UTF-8"
+                                                  << "٫";
+        QTest::newRow("C locale on purpose") << "C.UTF-8"
+                                             << ".";
+        QTest::newRow("cleared: the user's locale") << ""
+                                                    << ",";
+        QTest::newRow("unreadable: the user's locale") << "not a region"
+                                                       << ",";
     }
     void separatorComesFromTheNewRegion()
     {
@@ -59,10 +67,12 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("colour scheme") << "org.freedesktop.appearance" << "color-scheme" << QVariant(1u);
-        QTest::newRow("region key of another group") << "org.gnome.desktop.interface" << "region"
-                                                     << QVariant("de_DE.UTF-8");
-        QTest::newRow("region that is not text") << "org.gnome.system.locale" << "region" << QVariant(49);
+        QTest::newRow("colour scheme") << "org.freedesktop.appearance"
+                                       << "color-scheme" << QVariant(1u);
+        QTest::newRow("region key of another group") << "org.gnome.desktop.interface"
+                                                     << "region" << QVariant("de_DE.UTF-8");
+        QTest::newRow("region that is not text") << "org.gnome.system.locale"
+                                                 << "region" << QVariant(49);
     }
     void otherSettingsAndValuesChangeNothing()
     {

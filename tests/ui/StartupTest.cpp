@@ -44,8 +44,13 @@ private slots:
         QVERIFY(allCreated);
         QVERIFY(onlyMainShown);
         QCOMPARE(focus, firstBox);
-        QVERIFY2(qAbs(placed.center().x() - area.center().x()) <= 1,
-                 qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height()).arg(area.width()).arg(area.height())));
+        QVERIFY2(qAbs(placed.center().x() - area.center().x()) <= 1, qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                                                    .arg(placed.x())
+                                                                                    .arg(placed.y())
+                                                                                    .arg(placed.width())
+                                                                                    .arg(placed.height())
+                                                                                    .arg(area.width())
+                                                                                    .arg(area.height())));
         QVERIFY(qAbs(placed.center().y() - area.center().y()) <= 1);
         QVERIFY(placed.x() >= 0 && placed.y() >= 0);
         // All five are gone after the loop.

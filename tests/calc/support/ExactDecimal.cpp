@@ -16,7 +16,8 @@ class BigUInt {
 public:
     explicit BigUInt(std::uint64_t value)
     {
-        if (value != 0) limbs_.push_back(value);
+        if (value != 0)
+            limbs_.push_back(value);
     }
 
     void Multiply(std::uint64_t factor)
@@ -27,7 +28,8 @@ public:
             limb = static_cast<std::uint64_t>(product);
             carry = static_cast<std::uint64_t>(product >> 64);
         }
-        if (carry != 0) limbs_.push_back(carry);
+        if (carry != 0)
+            limbs_.push_back(carry);
     }
 
     // Divides in place and returns the remainder.
@@ -45,7 +47,8 @@ public:
 
     void ShiftLeft(int bits)
     {
-        if (limbs_.empty() || bits == 0) return;
+        if (limbs_.empty() || bits == 0)
+            return;
         const int whole = bits / 64, part = bits % 64;
         if (part != 0) {
             std::uint64_t carry = 0;
@@ -54,7 +57,8 @@ public:
                 limb = (limb << part) | carry;
                 carry = next;
             }
-            if (carry != 0) limbs_.push_back(carry);
+            if (carry != 0)
+                limbs_.push_back(carry);
         }
         limbs_.insert(limbs_.begin(), static_cast<std::size_t>(whole), 0);
     }
@@ -85,7 +89,8 @@ public:
         for (std::size_t i = 0; i < limbs_.size() && static_cast<int>(i * 64) < bits; ++i) {
             const int inLimb = std::min(64, bits - static_cast<int>(i * 64));
             const std::uint64_t mask = inLimb == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inLimb) - 1;
-            if (limbs_[i] & mask) return true;
+            if (limbs_[i] & mask)
+                return true;
         }
         return false;
     }
@@ -98,23 +103,28 @@ public:
 
     int BitLength() const
     {
-        if (limbs_.empty()) return 0;
+        if (limbs_.empty())
+            return 0;
         return static_cast<int>((limbs_.size() - 1) * 64) + (64 - __builtin_clzll(limbs_.back()));
     }
 
     u128 Low128() const
     {
-        if (limbs_.size() > 2) throw std::logic_error("BigUInt does not fit 128 bits");
+        if (limbs_.size() > 2)
+            throw std::logic_error("BigUInt does not fit 128 bits");
         u128 value = 0;
-        if (limbs_.size() > 1) value = static_cast<u128>(limbs_[1]) << 64;
-        if (!limbs_.empty()) value |= limbs_[0];
+        if (limbs_.size() > 1)
+            value = static_cast<u128>(limbs_[1]) << 64;
+        if (!limbs_.empty())
+            value |= limbs_[0];
         return value;
     }
 
 private:
     void Trim()
     {
-        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+        while (!limbs_.empty() && limbs_.back() == 0)
+            limbs_.pop_back();
     }
 
     std::vector<std::uint64_t> limbs_;
@@ -125,28 +135,34 @@ constexpr std::uint64_t kFivePow27 = 7450580596923828125ULL;
 std::uint64_t PowerOf(std::uint64_t base, int exponent)
 {
     std::uint64_t result = 1;
-    for (int i = 0; i < exponent; ++i) result *= base;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
     return result;
 }
 
 void MultiplyByPowerOfFive(BigUInt& value, int exponent)
 {
-    for (; exponent >= 27; exponent -= 27) value.Multiply(kFivePow27);
-    if (exponent > 0) value.Multiply(PowerOf(5, exponent));
+    for (; exponent >= 27; exponent -= 27)
+        value.Multiply(kFivePow27);
+    if (exponent > 0)
+        value.Multiply(PowerOf(5, exponent));
 }
 
 // Divides by 5^exponent; returns whether the division was inexact.
 bool DivideByPowerOfFive(BigUInt& value, int exponent)
 {
     bool inexact = false;
-    for (; exponent >= 27; exponent -= 27) inexact |= value.Divide(kFivePow27) != 0;
-    if (exponent > 0) inexact |= value.Divide(PowerOf(5, exponent)) != 0;
+    for (; exponent >= 27; exponent -= 27)
+        inexact |= value.Divide(kFivePow27) != 0;
+    if (exponent > 0)
+        inexact |= value.Divide(PowerOf(5, exponent)) != 0;
     return inexact;
 }
 
 std::string ToDecimal(u128 value)
 {
-    if (value == 0) return "0";
+    if (value == 0)
+        return "0";
     std::string text;
     while (value != 0) {
         text += static_cast<char>('0' + static_cast<int>(value % 10));
@@ -184,9 +200,11 @@ long double FromBits(ExtendedBits bits)
 
 LeadingDigits ExactLeadingDigits(long double value, int count)
 {
-    if (count < 1 || count > 36) throw std::invalid_argument("count must be 1..36");
+    if (count < 1 || count > 36)
+        throw std::invalid_argument("count must be 1..36");
     const ExtendedBits bits = BitsOf(value);
-    if (bits.significand == 0 || bits.exponentField == 0x7FFF) throw std::invalid_argument("zero or not finite");
+    if (bits.significand == 0 || bits.exponentField == 0x7FFF)
+        throw std::invalid_argument("zero or not finite");
     // |value| = M x 2^e
     const std::uint64_t M = bits.significand;
     const int e = (bits.exponentField == 0 ? 1 : bits.exponentField) - 16383 - 63;
@@ -201,14 +219,18 @@ LeadingDigits ExactLeadingDigits(long double value, int count)
     if (s >= 0) {
         MultiplyByPowerOfFive(y, s);
         const int shift = e + s;
-        if (shift >= 0) y.ShiftLeft(shift);
-        else inexact = y.ShiftRight(-shift);
+        if (shift >= 0)
+            y.ShiftLeft(shift);
+        else
+            inexact = y.ShiftRight(-shift);
     } else {
         const int t = -s;
         const int shift = e - t;
-        if (shift > 0) y.ShiftLeft(shift);
+        if (shift > 0)
+            y.ShiftLeft(shift);
         inexact = DivideByPowerOfFive(y, t);
-        if (shift < 0) inexact |= y.ShiftRight(-shift);
+        if (shift < 0)
+            inexact |= y.ShiftRight(-shift);
     }
     std::string digits = ToDecimal(y.Low128());
     LeadingDigits result;
@@ -217,7 +239,8 @@ LeadingDigits ExactLeadingDigits(long double value, int count)
         inexact |= digits.back() != '0';
         digits.pop_back();
     }
-    if (static_cast<int>(digits.size()) != count) throw std::logic_error("decimal exponent guessed wrong");
+    if (static_cast<int>(digits.size()) != count)
+        throw std::logic_error("decimal exponent guessed wrong");
     result.digits = std::move(digits);
     result.inexact = inexact;
     return result;
@@ -244,19 +267,23 @@ std::string ExactFixedText(long double value, int count)
 
 long double NearestExtended(std::uint64_t digits, int power)
 {
-    if (power < -40 || power > 40) throw std::invalid_argument("power must be -40..40");
-    if (digits == 0) return 0.0L;
+    if (power < -40 || power > 40)
+        throw std::invalid_argument("power must be -40..40");
+    if (digits == 0)
+        return 0.0L;
     BigUInt n(digits);
     int binaryExponent = 0;
     bool sticky = false;
     if (power >= 0) {
-        for (int i = 0; i < power; ++i) n.Multiply(10);
+        for (int i = 0; i < power; ++i)
+            n.Multiply(10);
     } else {
         // Enough bits in the quotient to round it: 10^t < 2^(4t).
         const int t = -power;
         binaryExponent = -(70 + 4 * t);
         n.ShiftLeft(-binaryExponent);
-        for (int left = t; left > 0; left -= 19) sticky |= n.Divide(PowerOf(10, std::min(left, 19))) != 0;
+        for (int left = t; left > 0; left -= 19)
+            sticky |= n.Divide(PowerOf(10, std::min(left, 19))) != 0;
     }
     const int length = n.BitLength();
     std::uint64_t significand;
@@ -284,17 +311,20 @@ std::optional<std::string> ReferenceGeneralText(long double value, std::string_v
     const ExtendedBits bits = BitsOf(value);
     const LeadingDigits exact = ExactLeadingDigits(value, 20);
     const std::uint64_t digits16to20 = std::stoull(exact.digits.substr(15, 5));
-    if (digits16to20 >= 49800 && digits16to20 <= 50200) return std::nullopt;
+    if (digits16to20 >= 49800 && digits16to20 <= 50200)
+        return std::nullopt;
 
     std::uint64_t kept = std::stoull(exact.digits.substr(0, 15));
     int e = exact.exponent;
-    if (exact.digits[15] >= '5') ++kept;
+    if (exact.digits[15] >= '5')
+        ++kept;
     std::string digits = std::to_string(kept);
     if (digits.size() > 15) {
         digits = "1";
         ++e;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string text = bits.negative ? "-" : "";
     const int n = static_cast<int>(digits.size());

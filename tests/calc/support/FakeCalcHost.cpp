@@ -13,9 +13,9 @@ void RaiseStaleFpuFlags()
     volatile long double one = 1.0L;
     volatile long double huge = std::numeric_limits<long double>::max();
     volatile long double sink;
-    sink = one / zero;    // zero divide
-    sink = zero / zero;   // invalid
-    sink = huge * huge;   // overflow
+    sink = one / zero;   // zero divide
+    sink = zero / zero;  // invalid
+    sink = huge * huge;  // overflow
     (void)sink;
     const std::uint16_t raised = fpu::StatusWord() & (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow);
     if (raised != (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow))
@@ -24,7 +24,8 @@ void RaiseStaleFpuFlags()
 
 void FakeCalcHost::Touch()
 {
-    if (leaveFlagsRaised) RaiseStaleFpuFlags();
+    if (leaveFlagsRaised)
+        RaiseStaleFpuFlags();
 }
 
 std::int32_t FakeCalcHost::ReadValue(CalcInput input)
@@ -85,7 +86,8 @@ void FakeCalcHost::Fail(const CalcFailure& failure)
 std::vector<std::string> FakeCalcHost::ResultTexts() const
 {
     std::vector<std::string> texts(kCalcResultCount);
-    for (const auto& [result, text] : writes) texts[static_cast<std::size_t>(result)] = text;
+    for (const auto& [result, text] : writes)
+        texts[static_cast<std::size_t>(result)] = text;
     return texts;
 }
 

@@ -6,7 +6,8 @@ void PrintTo(const Real48& value, std::ostream* out)
 {
     static const char* hex = "0123456789ABCDEF";
     for (std::size_t i = 0; i < value.bytes.size(); ++i) {
-        if (i) *out << ' ';
+        if (i)
+            *out << ' ';
         *out << hex[value.bytes[i] >> 4] << hex[value.bytes[i] & 15];
     }
 }

@@ -120,8 +120,17 @@ private slots:
 void ChannelTableTest::rowsComeInPrintedOrder()
 {
     // Section titles in brackets, split rows as range|title, channels by name.
-    QStringList expected = {"[METER WAVES (VHF)]", "1", "2", "[FM RADIOBROADCASTING]", "66-73|EAST EUROPE",
-                            "87,5-108|WEST EUROPE", "[METER WAVES (VHF)]", "3", "4", "5", "[CABLE BAND 1 (S1-S8)]"};
+    QStringList expected = {"[METER WAVES (VHF)]",
+                            "1",
+                            "2",
+                            "[FM RADIOBROADCASTING]",
+                            "66-73|EAST EUROPE",
+                            "87,5-108|WEST EUROPE",
+                            "[METER WAVES (VHF)]",
+                            "3",
+                            "4",
+                            "5",
+                            "[CABLE BAND 1 (S1-S8)]"};
     for (int i = 1; i <= 8; ++i)
         expected << QStringLiteral("S-%1").arg(i);
     expected << "[METER WAVES (VHF)]";
@@ -160,7 +169,13 @@ void ChannelTableTest::bandFollowsChannelNumber()
 {
     QFETCH(ChannelTableRow, row);
     const int n = BroadcastNumber(row);
-    const char* band = n == 0 ? "" : n <= 2 ? "I" : n <= 5 ? "II" : n <= 12 ? "III" : n <= 34 ? "IV" : n <= 69 ? "V" : "V*";
+    const char* band = n == 0    ? ""
+                       : n <= 2  ? "I"
+                       : n <= 5  ? "II"
+                       : n <= 12 ? "III"
+                       : n <= 34 ? "IV"
+                       : n <= 69 ? "V"
+                                 : "V*";
     QCOMPARE(row.cells[BandColumn], QString::fromLatin1(band));
     // Only channels 70 to 80 are set in italics.
     QCOMPARE(row.italic, n >= 70);
@@ -292,8 +307,8 @@ void ChannelTableTest::paintingFillsEveryCellWithinItsRules()
         const QString where = QStringLiteral("row %1 (%2)").arg(r).arg(row.cells[0] + row.cells.value(1));
         for (int c = 0; c <= ChannelColumnCount; ++c) {
             // Section rows span the table; split rows keep the rule after the range.
-            const bool ruled = row.kind == ChannelTableRow::Kind::Channel || c == 0 || c == ChannelColumnCount
-                               || (row.kind == ChannelTableRow::Kind::Split && c == 1);
+            const bool ruled = row.kind == ChannelTableRow::Kind::Channel || c == 0 || c == ChannelColumnCount ||
+                               (row.kind == ChannelTableRow::Kind::Split && c == 1);
             // (Looked for on the row's first line of pixels, which text never reaches.)
             QVERIFY2(IsInk(image.pixel(columns[c], top)) == ruled, qPrintable(where));
             // Text never touches a rule: the pixel columns beside each rule stay clear.

@@ -15,12 +15,30 @@ struct ExpectedCurve {
 
 // m at the given R/r to within 0.01, as the chart is specified.
 const QList<ExpectedCurve> kExpected = {
-    {0.1, {{0, 1}, {0.1, 0.98}, {0.2, 0.94}, {0.3, 0.89}, {0.4, 0.80}, {0.5, 0.69}, {0.6, 0.57}, {0.7, 0.41},
-           {0.8, 0.24}, {0.86, 0.13}}},
-    {0.2, {{0, 1}, {0.1, 0.98}, {0.2, 0.94}, {0.3, 0.87}, {0.4, 0.77}, {0.5, 0.66}, {0.6, 0.52}, {0.7, 0.37},
-           {0.8, 0.19}, {0.83, 0.13}}},
-    {0.3, {{0, 1}, {0.1, 0.98}, {0.2, 0.92}, {0.3, 0.83}, {0.4, 0.73}, {0.5, 0.61}, {0.6, 0.47}, {0.7, 0.30},
-           {0.8, 0.13}}},
+    {0.1,
+     {{0, 1},
+      {0.1, 0.98},
+      {0.2, 0.94},
+      {0.3, 0.89},
+      {0.4, 0.80},
+      {0.5, 0.69},
+      {0.6, 0.57},
+      {0.7, 0.41},
+      {0.8, 0.24},
+      {0.86, 0.13}}},
+    {0.2,
+     {{0, 1},
+      {0.1, 0.98},
+      {0.2, 0.94},
+      {0.3, 0.87},
+      {0.4, 0.77},
+      {0.5, 0.66},
+      {0.6, 0.52},
+      {0.7, 0.37},
+      {0.8, 0.19},
+      {0.83, 0.13}}},
+    {0.3,
+     {{0, 1}, {0.1, 0.98}, {0.2, 0.92}, {0.3, 0.83}, {0.4, 0.73}, {0.5, 0.61}, {0.6, 0.47}, {0.7, 0.30}, {0.8, 0.13}}},
 };
 
 constexpr qreal kStep = 0.001;
@@ -76,7 +94,8 @@ void MChartTest::curvesFallAndNeverCross()
         qreal previous = Chart().m(c, 0);
         for (qreal r = kStep; r <= Chart().endR(c); r += kStep) {
             const qreal m = Chart().m(c, r);
-            QVERIFY2(m <= previous + 1e-12, qPrintable(QStringLiteral("curve %1 rises at %2").arg(Chart().ratio(c)).arg(r)));
+            QVERIFY2(m <= previous + 1e-12,
+                     qPrintable(QStringLiteral("curve %1 rises at %2").arg(Chart().ratio(c)).arg(r)));
             QVERIFY(m >= 0.13 - 1e-9);
             // The curve for the smaller ratio never lies below the next one.
             if (c > 0)

@@ -13,8 +13,8 @@
 
 #include <functional>
 
-#include "ReferenceWindowFrame.h"
 #include <memory>
+#include "ReferenceWindowFrame.h"
 
 #include "ChannelTable.h"
 #include "OvalButton.h"
@@ -133,9 +133,12 @@ void ReferenceWindowsTest::windowFrames()
         Qt::WindowType type;
     };
     const Frame frames[] = {
-        {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
-        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
-        {form4.get(), "Form4", "Help", ScaledSize(385, 351), Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
+        {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397),
+         Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
+        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322),
+         Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
+        {form4.get(), "Form4", "Help", ScaledSize(385, 351),
+         Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
         {aboutBox.get(), "AboutBox", "About the Vexno Antenna calculator", ScaledSize(308, 165), Qt::Dialog},
     };
     for (const Frame& frame : frames) {
@@ -150,7 +153,8 @@ void ReferenceWindowsTest::windowFrames()
         QCOMPARE(w->maximumSize(), frame.client);
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
     }
 }
 
@@ -224,8 +228,8 @@ void ReferenceWindowsTest::showingAnOpenWindowOnlyBringsItToTheFront()
     mainWindow->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow.get());
 
-    for (QWidget* window : {static_cast<QWidget*>(form3.get()), static_cast<QWidget*>(form5.get()),
-                            static_cast<QWidget*>(form4.get())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(form3.get()), static_cast<QWidget*>(form5.get()), static_cast<QWidget*>(form4.get())}) {
         const QPoint where = window->pos();
         if (window == form3.get())
             form3->ShowModeless();
