@@ -11,23 +11,23 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "Application.h"
-#include "Bevel.h"
 #include "FailureExplanation.h"
-#include "Form1Host.h"
-#include "Forms.h"
-#include "GroupBox.h"
+#include "MainWindowCalcHost.h"
 #include "NumberText.h"
-#include "OvalButton.h"
 #include "Quantities.h"
-#include "ResultText.h"
-#include "SpinEdit.h"
-#include "ThemeColours.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "WindowFont.h"
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/ThemeColours.h"
+#include "app/WindowFont.h"
+#include "widgets/Bevel.h"
+#include "widgets/GroupBox.h"
+#include "widgets/OvalButton.h"
+#include "widgets/ResultText.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 }
 
 // A result display: sunken static text of fixed size.
-TResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignment, int x, int y, int w, int h)
+ResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignment, int x, int y, int w, int h)
 {
-    auto* label = Named(new TResultText(QStringLiteral("0"), parent), name);
+    auto* label = Named(new ResultText(QStringLiteral("0"), parent), name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -326,7 +326,7 @@ void TForm1::buildResultArea()
 
     Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
     PlaceScaled(Bevel3, 304, 168, 105, 33);
-    Label25 = MakeStripLabel<TResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
+    Label25 = MakeStripLabel<ResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
     Label23 = MakeStripLabel(Panel, "Label23", QStringLiteral("db"), 376, 169, 32, 31);
 
     OvalButton1 =
@@ -400,7 +400,7 @@ QWidget* TForm1::inputControl(vexno::CalcInput input) const
     return nullptr;
 }
 
-TResultText* TForm1::resultControl(vexno::CalcResult result) const
+ResultText* TForm1::resultControl(vexno::CalcResult result) const
 {
     using vexno::CalcResult;
     switch (result) {
@@ -416,7 +416,7 @@ TResultText* TForm1::resultControl(vexno::CalcResult result) const
 
 void TForm1::OvalButton1Click()
 {
-    TForm1Host host(*this);
+    MainWindowCalcHost host(*this);
     vexno::Calculate(workingValues_, host);
 }
 

@@ -15,7 +15,7 @@ class QRadioButton;
 class QTextEdit;
 class TBevel;
 class TOvalButton;
-class TResultText;
+class ResultText;
 class TSpinEdit;
 
 class TForm1 : public QMainWindow {
@@ -32,7 +32,7 @@ public:
     // band: the checked band button, or the first one if none is checked).
     QWidget* inputControl(vexno::CalcInput input) const;
     // The control that shows the given result.
-    TResultText* resultControl(vexno::CalcResult result) const;
+    ResultText* resultControl(vexno::CalcResult result) const;
 
     // Components, named as in the window's layout.
     QWidget* Panel;  // client area below the menu bar
@@ -48,14 +48,14 @@ public:
     TBevel* Bevel1;
     TSpinEdit *SpinEdit1, *SpinEdit2;
     QLabel *StaticText1, *StaticText2, *StaticText4;
-    TResultText* StaticText3;
+    ResultText* StaticText3;
 
     QGroupBox* GroupBox2;
     QLabel *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     TBevel* Bevel2;
     TOvalButton* OvalButton2;
     TSpinEdit *SpinEdit3, *freq;
-    TResultText* StaticText5;
+    ResultText* StaticText5;
 
     QGroupBox* GroupBox3;
     QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label16, *Label17;
@@ -63,7 +63,7 @@ public:
     TOvalButton* OvalButton4;
     TSpinEdit* SpinEdit4;
     QLineEdit* Edit2;
-    TResultText *StaticText6, *StaticText7, *StaticText8;
+    ResultText *StaticText6, *StaticText7, *StaticText8;
 
     QGroupBox* RadioGroup1;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
@@ -75,7 +75,7 @@ public:
 
     QTextEdit* Memo1;
     TBevel* Bevel3;
-    TResultText* Label25;
+    ResultText* Label25;
     QLabel* Label23;
     TOvalButton* OvalButton1;
     QTextEdit* Memo2;

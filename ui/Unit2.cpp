@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "AssetPaths.h"
-#include "ContactAddress.h"
-#include "Picture.h"
-#include "ReferenceWindowFrame.h"
-#include "WindowFont.h"
+#include "app/WindowFont.h"
+#include "reference/ContactAddress.h"
+#include "reference/ReferenceWindowFrame.h"
+#include "widgets/Picture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(3);
     PlaceScaled(Panel2, 8, 8, 134, 134);
-    Image1 = new TPicture(AssetPaths::AboutPicture(), ScaledSize(128, 128), Panel2);
+    Image1 = new Picture(AssetPaths::AboutPicture(), ScaledSize(128, 128), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Vexno antenna picture"));
     Image1->setAccessibleDescription(

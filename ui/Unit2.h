@@ -3,12 +3,12 @@
 
 #include <QDialog>
 
-#include "WindowPlacement.h"
+#include "reference/WindowPlacement.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class TPicture;
+class Picture;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -28,7 +28,7 @@ private:
     QLabel* Version;
     QLabel* Label1;
     QFrame* Panel2;
-    TPicture* Image1;
+    Picture* Image1;
     QPushButton* OKButton;
     FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QScrollArea>
 
-#include "ChannelTable.h"
-#include "OvalButton.h"
-#include "ReferenceWindowFrame.h"
-#include "WindowFont.h"
+#include "app/WindowFont.h"
+#include "reference/ChannelTableView.h"
+#include "reference/ReferenceWindowFrame.h"
+#include "widgets/OvalButton.h"
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
@@ -23,7 +23,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     PlaceScaled(ScrollBox1, 8, 8, 529, 329);
 
     // The picture keeps its own size; the scroll bars show as it needs them.
-    Image1 = new TChannelTable;
+    Image1 = new ChannelTableView;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("TV channel table"));
     Image1->setAccessibleDescription(

@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-#include "WindowPlacement.h"
+#include "reference/WindowPlacement.h"
 
 class QFrame;
 class QScrollArea;
-class TChannelTable;
+class ChannelTableView;
 class TOvalButton;
 
 class TForm3 : public QWidget {
@@ -23,7 +23,7 @@ private slots:
 private:
     QFrame* Panel1;
     QScrollArea* ScrollBox1;
-    TChannelTable* Image1;
+    ChannelTableView* Image1;
     TOvalButton* OvalButton1;
     FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

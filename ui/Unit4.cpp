@@ -2,10 +2,10 @@
 
 #include <QPlainTextEdit>
 
-#include "HelpText.h"
-#include "ReferenceWindowFrame.h"
-#include "ThemeColours.h"
-#include "WindowFont.h"
+#include "app/ThemeColours.h"
+#include "app/WindowFont.h"
+#include "reference/HelpText.h"
+#include "reference/ReferenceWindowFrame.h"
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "WindowPlacement.h"
+#include "reference/WindowPlacement.h"
 
 class QPlainTextEdit;
 

@@ -2,10 +2,10 @@
 
 #include <QFrame>
 
-#include "MChart.h"
-#include "OvalButton.h"
-#include "ReferenceWindowFrame.h"
-#include "WindowFont.h"
+#include "app/WindowFont.h"
+#include "reference/MChartView.h"
+#include "reference/ReferenceWindowFrame.h"
+#include "widgets/OvalButton.h"
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
@@ -17,7 +17,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     PlaceScaled(Panel1, 8, 8, 242, 250);
 
     // The chart keeps its own size inside the bevel.
-    Image1 = new TMChart(Panel1);
+    Image1 = new MChartView(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("m chart"));
     Image1->move(1, 1);

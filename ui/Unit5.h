@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-#include "WindowPlacement.h"
+#include "reference/WindowPlacement.h"
 
 class QFrame;
-class TMChart;
+class MChartView;
 class TOvalButton;
 
 class TForm5 : public QWidget {
@@ -21,7 +21,7 @@ private slots:
 
 private:
     QFrame* Panel1;
-    TMChart* Image1;
+    MChartView* Image1;
     TOvalButton* OvalButton1;
     FirstShowingPlacement placement_ = FirstShowingPlacement::Centred();
 };

@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <string>
 
-#include "Application.h"
 #include "Fpu.h"
+#include "app/Application.h"
 
 int main(int argc, char* argv[])
 {

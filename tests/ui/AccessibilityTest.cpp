@@ -17,21 +17,21 @@
 
 #include <memory>
 
-#include "ChannelTable.h"
-#include "ChannelTableData.h"
 #include "FindControl.h"
-#include "HelpText.h"
-#include "MChart.h"
-#include "MChartCurves.h"
 #include "NumberText.h"
-#include "OvalButton.h"
-#include "ResultText.h"
-#include "SpinEdit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "reference/ChannelTableData.h"
+#include "reference/ChannelTableView.h"
+#include "reference/HelpText.h"
+#include "reference/MChartCurves.h"
+#include "reference/MChartView.h"
+#include "widgets/OvalButton.h"
+#include "widgets/ResultText.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ private slots:
         // reader; the results must still read out their numbers.
         form->OvalButton1Click();
         for (int i = 0; i < vexno::kCalcResultCount; ++i) {
-            TResultText* result = form->resultControl(vexno::CalcResult(i));
+            ResultText* result = form->resultControl(vexno::CalcResult(i));
             QAccessibleInterface* iface = Accessible(result);
             QVERIFY(result->text() != "0");
             QCOMPARE(iface->text(QAccessible::Value), result->text());
@@ -262,7 +262,7 @@ private slots:
         TForm3 window;
         window.ShowModeless();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* picture = window.findChild<TChannelTable*>("Image1");
+        auto* picture = window.findChild<ChannelTableView*>("Image1");
         QAccessibleInterface* iface = Accessible(picture);
         QCOMPARE(iface->role(), QAccessible::Table);
         QCOMPARE(iface->text(QAccessible::Name), QString("TV channel table"));
@@ -335,7 +335,7 @@ private slots:
     void chartDescribesItsAxesAndCurves()
     {
         TForm5 window;
-        auto* chart = window.findChild<TMChart*>("Image1");
+        auto* chart = window.findChild<MChartView*>("Image1");
         QAccessibleInterface* iface = Accessible(chart);
         QCOMPARE(iface->role(), QAccessible::Chart);
         QCOMPARE(iface->text(QAccessible::Name), QString("m chart"));

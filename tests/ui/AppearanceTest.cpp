@@ -14,21 +14,21 @@
 #include <cmath>
 #include <memory>
 
-#include "Application.h"
 #include "AssetPaths.h"
-#include "ChannelTable.h"
-#include "GroupBox.h"
-#include "MChart.h"
 #include "NumberText.h"
-#include "OvalButton.h"
-#include "ResultText.h"
 #include "Themes.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "WindowFont.h"
+#include "app/Application.h"
+#include "app/WindowFont.h"
+#include "reference/ChannelTableView.h"
+#include "reference/MChartView.h"
+#include "widgets/GroupBox.h"
+#include "widgets/OvalButton.h"
+#include "widgets/ResultText.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ private slots:
                 places.append({button, middle, button->palette().color(QPalette::Window), button->objectName()});
             }
             for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
-                if (qobject_cast<TChannelTable*>(box->findChild<TChannelTable*>()))
+                if (qobject_cast<ChannelTableView*>(box->findChild<ChannelTableView*>()))
                     continue;  // the table's scroll box: black on white, below
                 QWidget* page = box->viewport();
                 places.append({page, page->rect(), Background(page), box->objectName()});
@@ -199,8 +199,8 @@ private slots:
         }
 
         // The channel table and the chart: black on white, in greys only.
-        for (QWidget* picture : {static_cast<QWidget*>(windows.table->findChild<TChannelTable*>()),
-                                 static_cast<QWidget*>(windows.chart->findChild<TMChart*>())}) {
+        for (QWidget* picture : {static_cast<QWidget*>(windows.table->findChild<ChannelTableView*>()),
+                                 static_cast<QWidget*>(windows.chart->findChild<MChartView*>())}) {
             const QImage image = picture->grab(QRect(0, 0, picture->width(), 120)).toImage();
             int white = 0, black = 0;
             for (int y = 0; y < image.height(); ++y)

@@ -12,14 +12,14 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "Application.h"
 #include "BoxAnswerer.h"
 #include "FindControl.h"
 #include "NumberText.h"
-#include "OvalButton.h"
-#include "SpinEdit.h"
 #include "Unit1.h"
-#include "WindowFont.h"
+#include "app/Application.h"
+#include "app/WindowFont.h"
+#include "widgets/OvalButton.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 

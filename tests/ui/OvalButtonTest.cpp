@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "OvalButton.h"
+#include "widgets/OvalButton.h"
 
 class OvalButtonTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "NumberText.h"
-#include "RegionSettings.h"
+#include "app/RegionSettings.h"
 
 namespace {
 

@@ -21,10 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Application.h"
 #include "AssetPaths.h"
-#include "ChannelTable.h"
-#include "Forms.h"
 #include "NumberText.h"
 #include "Themes.h"
 #include "Unit1.h"
@@ -32,7 +29,10 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "WindowFont.h"
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/WindowFont.h"
+#include "reference/ChannelTableView.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool ShootReferenceWindows(const QDir& dir)
     AboutBox->ShowModal();
 
     // The whole table picture, at the screen's pixel ratio.
-    auto* picture = Form3->findChild<TChannelTable*>("Image1");
+    auto* picture = Form3->findChild<ChannelTableView*>("Image1");
     const QString tablePath = dir.filePath("channel-table-picture.png");
     ok &= picture->grab().save(tablePath);
     std::printf("saved %s\n", qPrintable(tablePath));

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "NumberText.h"
-#include "SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
 class SpinEditTest : public QObject {
     Q_OBJECT

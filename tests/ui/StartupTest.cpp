@@ -5,15 +5,15 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "Application.h"
 #include "BoxAnswerer.h"
-#include "Forms.h"
-#include "SpinEdit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "widgets/SpinEdit.h"
 
 class StartupTest : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "ChannelTable.h"
-#include "ChannelTableData.h"
+#include "reference/ChannelTableData.h"
+#include "reference/ChannelTableView.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool IsInk(QRgb pixel)
 
 QImage PaintedTable()
 {
-    TChannelTable table;
+    ChannelTableView table;
     QImage image(table.size(), QImage::Format_RGB32);
     image.fill(Qt::red);  // anything left unpainted shows up
     table.render(&image);
@@ -255,18 +255,18 @@ void ChannelTableTest::parserRejectsMalformedLines()
 
 void ChannelTableTest::rowsFillThePicture()
 {
-    const QList<int> rules = TChannelTable::RowRules();
+    const QList<int> rules = ChannelTableView::RowRules();
     QCOMPARE(rules.size(), ChannelTableRows().size() + 2);
     QCOMPARE(rules.front(), 0);
-    QCOMPARE(rules.back(), TChannelTable::kHeight - 1);
+    QCOMPARE(rules.back(), ChannelTableView::kHeight - 1);
     for (int i = 2; i < rules.size(); ++i) {
         const int height = rules[i] - rules[i - 1];
         QVERIFY2(height >= 16 && height <= 19, qPrintable(QStringLiteral("row %1 is %2 high").arg(i - 1).arg(height)));
     }
-    const QList<int> columns = TChannelTable::ColumnRules();
+    const QList<int> columns = ChannelTableView::ColumnRules();
     QCOMPARE(columns.size(), 8);
     QCOMPARE(columns.front(), 0);
-    QCOMPARE(columns.back(), TChannelTable::kWidth - 1);
+    QCOMPARE(columns.back(), ChannelTableView::kWidth - 1);
     const int widths[] = {104, 69, 57, 57, 68, 94, 50};
     for (int i = 0; i < 7; ++i)
         QVERIFY(std::abs(columns[i + 1] - columns[i] - 1 - widths[i]) <= 2);
@@ -275,8 +275,8 @@ void ChannelTableTest::rowsFillThePicture()
 void ChannelTableTest::paintingFillsEveryCellWithinItsRules()
 {
     const QImage image = PaintedTable();
-    const QList<int> rules = TChannelTable::RowRules();
-    const QList<int> columns = TChannelTable::ColumnRules();
+    const QList<int> rules = ChannelTableView::RowRules();
+    const QList<int> columns = ChannelTableView::ColumnRules();
     const QList<ChannelTableRow>& rows = ChannelTableRows();
     QVERIFY(!rows.isEmpty());
 

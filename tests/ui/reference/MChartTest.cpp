@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "MChart.h"
-#include "MChartCurves.h"
+#include "reference/MChartCurves.h"
+#include "reference/MChartView.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ void MChartTest::curvesRunTogetherThenFanOut()
 
 void MChartTest::leadersPointToTheirCurves()
 {
-    const QList<TMChart::Leader> leaders = TMChart::Leaders();
+    const QList<MChartView::Leader> leaders = MChartView::Leaders();
     QCOMPARE(leaders.size(), 3);
-    for (const TMChart::Leader& leader : leaders) {
+    for (const MChartView::Leader& leader : leaders) {
         const QString name = QString::number(leader.ratio);
         QVERIFY2(leader.to.x() < leader.from.x() && leader.to.y() < leader.from.y(), qPrintable(name));
         // Count the curves the line crosses between its ends.
@@ -167,7 +167,7 @@ void MChartTest::parserRejectsMalformedLines()
 
 void MChartTest::pictureDrawsCurvesOnTheGrid()
 {
-    TMChart chart;
+    MChartView chart;
     QCOMPARE(chart.size(), QSize(243, 247));
     QImage image(chart.size(), QImage::Format_RGB32);
     image.fill(Qt::red);

@@ -14,16 +14,16 @@
 #include <functional>
 
 #include <memory>
-#include "ReferenceWindowFrame.h"
+#include "reference/ReferenceWindowFrame.h"
 
-#include "ChannelTable.h"
-#include "OvalButton.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "app/WindowFont.h"
+#include "reference/ChannelTableView.h"
+#include "reference/WindowPlacement.h"
+#include "widgets/OvalButton.h"
 
 namespace {
 
@@ -251,11 +251,11 @@ void ReferenceWindowsTest::closeButtonsHideAndTableKeepsItsScrollPosition()
     auto* scrollBox = form3->findChild<QScrollArea*>("ScrollBox1");
     QVERIFY(scrollBox);
     QCOMPARE(scrollBox->size(), ScaledSize(529, 329));
-    QVERIFY(qobject_cast<TChannelTable*>(scrollBox->widget()));
+    QVERIFY(qobject_cast<ChannelTableView*>(scrollBox->widget()));
     QCOMPARE(scrollBox->widget()->objectName(), QString("Image1"));
     // The whole table can be scrolled into view.
     QScrollBar* bar = scrollBox->verticalScrollBar();
-    QCOMPARE(bar->maximum(), TChannelTable::kHeight - scrollBox->viewport()->height());
+    QCOMPARE(bar->maximum(), ChannelTableView::kHeight - scrollBox->viewport()->height());
     bar->setValue(1000);
 
     const QPointer<QWidget> guard(form3.get());

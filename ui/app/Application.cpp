@@ -1,0 +1,209 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "NumberText.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "app/Forms.h"
+#include "app/RegionSettings.h"
+#include "app/WindowFont.h"
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Vexno Antenna Calculator");
+}
+
+void QuitRequest()
+{
+    // Posted, like a quit message: the handler that asks finishes first.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void LoadLocaleNumberSettings()
+{
+    vexno::LoadNumberSettings([] { return QLocale::system().decimalPoint().toStdString(); });
+}
+
+LocaleWatcher::LocaleWatcher(QObject* parent) : QObject(parent) {}
+
+bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::LocaleChange)
+        LoadLocaleNumberSettings();
+    return false;
+}
+
+void ShowErrorBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    AboutBox = new TAboutBox;
+    Form3 = new TForm3;
+    Form5 = new TForm5;
+    Form4 = new TForm4;
+}
+
+void DestroyForms()
+{
+    delete Form4;
+    Form4 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+QIcon ApplicationIcon()
+{
+    // Drawn here at the sizes window managers ask for most, rather than
+    // handed over as a scalable icon: that would load the SVG icon plugin and
+    // send the window system large renderings, which costs more start-up
+    // time than everything else in the program. On a screen that scales
+    // its pixels the same sizes come once more at its pixel ratio, so
+    // title bars and task bars get a sharp icon there too.
+    QIcon icon;
+    QSvgRenderer renderer(QStringLiteral(":/icon/vexno-antenna.svg"));
+    if (!renderer.isValid())
+        return icon;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ratio = screen ? std::max(1, int(std::ceil(screen->devicePixelRatio()))) : 1;
+    QList<int> sides = {16, 24, 32, 48, 64};
+    if (ratio > 1) {
+        for (const int side : {16, 24, 32, 48, 64}) {
+            if (!sides.contains(side * ratio))
+                sides.append(side * ratio);
+        }
+    }
+    for (const int side : std::as_const(sides)) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+namespace {
+
+void ShowMainWindowCentred(TForm1* form)
+{
+    // Centred on the screen's work area, never at a negative coordinate.
+    form->ensurePolished();
+    form->adjustSize();
+    // Creating the native window lets the platform report its frame, where
+    // it knows it before the window is mapped.
+    form->winId();
+    const QRect area = form->screen()->availableGeometry();
+    const QSize frameSize = form->frameGeometry().size().expandedTo(form->size());
+    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize, area);
+    placed.moveTopLeft(QPoint(std::max(placed.x(), 0), std::max(placed.y(), 0)));
+    form->move(placed.topLeft());
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+// Runs an action once, when the widget it watches is painted for the first
+// time (before the paint itself: the action should post its work).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* widget, std::function<void()> action) : action_(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+int RunApplication(QApplication& app, const std::function<void()>& createWindows)
+{
+    LoadLocaleNumberSettings();
+    LocaleWatcher localeWatcher;
+    app.installEventFilter(&localeWatcher);
+
+    app.setApplicationName(QStringLiteral("vexno-antenna"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexno.AntennaCalculator"));
+    app.setFont(WindowFont());
+    app.setWindowIcon(ApplicationIcon());
+    // Only closing the main window ends the program (see TForm1::closeEvent).
+    app.setQuitOnLastWindowClosed(false);
+
+    try {
+        createWindows();
+    } catch (const std::exception& error) {
+        DestroyForms();
+        ShowErrorBox(QStringLiteral("Application Error"),
+                     QStringLiteral("The program could not start: %1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    } catch (...) {
+        DestroyForms();
+        ShowErrorBox(QStringLiteral("Application Error"), QStringLiteral("The program could not start."));
+        return 1;
+    }
+
+    // For start-up measurements: with VEXNO_QUIT_AFTER_FIRST_PAINT set, the
+    // program ends (code 0) as soon as the main window has been painted once.
+    std::optional<AfterFirstPaint> quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("VEXNO_QUIT_AFTER_FIRST_PAINT"))
+        quitAfterFirstPaint.emplace(Form1, QuitRequest);
+
+    // A change of the user's region on the session bus reads the separator
+    // again. The bus is first touched once the window is up, so start-up
+    // never waits for it.
+    RegionSettingsWatcher regionWatcher;
+    AfterFirstPaint watchRegion(Form1, [&regionWatcher] {
+        QTimer::singleShot(0, &regionWatcher, [&regionWatcher] { regionWatcher.Watch(); });
+    });
+
+    ShowMainWindowCentred(Form1);
+    const int exitCode = app.exec();
+    app.removeEventFilter(&localeWatcher);
+    DestroyForms();
+    return exitCode;
+}

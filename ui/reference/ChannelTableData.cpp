@@ -1,0 +1,82 @@
+#include "reference/ChannelTableData.h"
+
+#include <QFile>
+
+#include "AssetPaths.h"
+
+namespace {
+
+bool Fail(QString* error, int lineNumber, const QString& what)
+{
+    if (error)
+        *error = QStringLiteral("line %1: %2").arg(lineNumber).arg(what);
+    return false;
+}
+
+bool ParseRow(const QString& line, int lineNumber, ChannelTableRow* row, QString* error)
+{
+    QStringList fields = line.split(u'\t');
+    const QString kind = fields.takeFirst();
+    if (kind == u"section") {
+        if (fields.size() != 1 || fields[0].isEmpty())
+            return Fail(error, lineNumber, QStringLiteral("a section needs one title"));
+        row->kind = ChannelTableRow::Kind::Section;
+    } else if (kind == u"split") {
+        if (fields.size() != 2 || fields[0].isEmpty() || fields[1].isEmpty())
+            return Fail(error, lineNumber, QStringLiteral("a split row needs a range and a title"));
+        row->kind = ChannelTableRow::Kind::Split;
+    } else if (kind == u"channel" || kind == u"italic") {
+        if (fields.size() > ChannelColumnCount)
+            return Fail(error, lineNumber, QStringLiteral("more than seven cells"));
+        // Trailing empty cells may be left off a line.
+        while (fields.size() < ChannelColumnCount)
+            fields.append(QString());
+        if (fields[ChannelColumn].isEmpty())
+            return Fail(error, lineNumber, QStringLiteral("a channel row needs a channel"));
+        row->kind = ChannelTableRow::Kind::Channel;
+        row->italic = kind == u"italic";
+    } else {
+        return Fail(error, lineNumber, QStringLiteral("unknown kind \"%1\"").arg(kind));
+    }
+    row->cells = fields;
+    return true;
+}
+
+}  // namespace
+
+QList<ChannelTableRow> ParseChannelTable(const QString& text, QString* error)
+{
+    QList<ChannelTableRow> rows;
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        ChannelTableRow row;
+        if (!ParseRow(line, i + 1, &row, error))
+            return {};
+        rows.append(row);
+    }
+    return rows;
+}
+
+const QList<ChannelTableRow>& ChannelTableRows()
+{
+    // The file is compiled in, so a failure here is a build fault; the
+    // table then stays empty rather than taking the program down.
+    static const QList<ChannelTableRow> rows = [] {
+        QFile file(AssetPaths::ChannelTable());
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("channel table resource %s is missing", qPrintable(file.fileName()));
+            return QList<ChannelTableRow>();
+        }
+        QString error;
+        QList<ChannelTableRow> parsed = ParseChannelTable(QString::fromUtf8(file.readAll()), &error);
+        if (parsed.isEmpty())
+            qWarning("channel table resource: %s", qPrintable(error));
+        return parsed;
+    }();
+    return rows;
+}

@@ -1,0 +1,195 @@
+#include "reference/MChartView.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "accessibility/Accessibility.h"
+#include "reference/MChartCurves.h"
+
+namespace {
+
+constexpr int kCells = 10;
+constexpr qreal kGridPen = 2;
+constexpr qreal kCurvePen = 3;
+constexpr qreal kLeaderPen = 1.2;
+constexpr int kLabelPixels = 12;
+constexpr qreal kCurveStep = 0.002;  // R/r between the points of a drawn curve
+
+// The curve labels, in chart values: the text's left edge and baseline, and
+// the R/r at which its leader meets the curve.
+struct CurveLabel {
+    qreal ratio;
+    const char* value;
+    bool withSymbol;  // the top label names the ratio: "√h/H = 0,1"
+    qreal left;
+    qreal baseline;
+    qreal leaderEndR;
+};
+constexpr CurveLabel kCurveLabels[] = {
+    {0.1, "0,1", true, 0.54, 0.715, 0.51},
+    {0.2, "0,2", false, 0.75, 0.645, 0.58},
+    {0.3, "0,3", false, 0.75, 0.545, 0.60},
+};
+
+QFont LabelFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(kLabelPixels);
+    font.setItalic(true);
+    return font;
+}
+
+QString DecimalComma(int tenths)
+{
+    if (tenths == 0)
+        return QStringLiteral("0");
+    if (tenths == kCells)
+        return QStringLiteral("1");
+    return QStringLiteral("0,%1").arg(tenths);
+}
+
+qsizetype CurveIndex(const MChartCurves& curves, qreal ratio)
+{
+    for (qsizetype i = 0; i < curves.count(); ++i) {
+        if (qFuzzyCompare(curves.ratio(i), ratio))
+            return i;
+    }
+    return -1;
+}
+
+void PaintGrid(QPainter& painter, const QFontMetricsF& metrics)
+{
+    const qreal right = MChartView::kGridLeft + kCells * MChartView::kCell;
+    const qreal bottom = MChartView::kGridTop + kCells * MChartView::kCell;
+    painter.setPen(QPen(Qt::black, kGridPen, Qt::SolidLine, Qt::SquareCap));
+    for (int i = 0; i <= kCells; ++i) {
+        const qreal x = MChartView::kGridLeft + i * MChartView::kCell;
+        const qreal y = MChartView::kGridTop + i * MChartView::kCell;
+        painter.drawLine(QPointF(MChartView::kGridLeft, y), QPointF(right, y));
+        painter.drawLine(QPointF(x, MChartView::kGridTop), QPointF(x, bottom));
+    }
+
+    // "R/r" sits in the lowest row over the 0.9 line, broken behind it.
+    const QString title = QStringLiteral("R/r");
+    const QPointF centre = MChartView::ToPixel(0.9, 0.05);
+    QRectF box(0, 0, metrics.horizontalAdvance(title) + 2, metrics.ascent() + 1);
+    box.moveCenter(centre);
+    painter.fillRect(box, Qt::white);
+    painter.drawText(box, Qt::AlignCenter, title);
+}
+
+void PaintAxisLabels(QPainter& painter, const QFontMetricsF& metrics)
+{
+    const qreal gap = 4;
+    // m: labels left of the frame, each centred on its grid line.
+    for (int i = 0; i <= kCells; ++i) {
+        const QString text = DecimalComma(i);
+        const QPointF at = MChartView::ToPixel(0, i / qreal(kCells));
+        const qreal width = metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(at.x() - gap - width, at.y() + metrics.capHeight() / 2), text);
+    }
+    // "m" above the axis' top end, clear of the "1" beside it.
+    const QPointF top = MChartView::ToPixel(0, 1);
+    painter.drawText(QPointF(top.x() - metrics.horizontalAdvance(u'm') / 2, top.y() - gap - 2), QStringLiteral("m"));
+
+    // R/r: labels below the frame from the second line on.
+    for (int i = 1; i <= kCells; ++i) {
+        const QString text = DecimalComma(i);
+        const QPointF at = MChartView::ToPixel(i / qreal(kCells), 0);
+        painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + gap + metrics.ascent() - 1),
+                         text);
+    }
+}
+
+void PaintCurves(QPainter& painter, const MChartCurves& curves)
+{
+    painter.setPen(QPen(Qt::black, kCurvePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (qsizetype c = 0; c < curves.count(); ++c) {
+        QPainterPath path(MChartView::ToPixel(0, curves.m(c, 0)));
+        const qreal end = curves.endR(c);
+        for (qreal r = kCurveStep; r < end; r += kCurveStep)
+            path.lineTo(MChartView::ToPixel(r, curves.m(c, r)));
+        path.lineTo(MChartView::ToPixel(end, curves.m(c, end)));
+        painter.drawPath(path);
+    }
+}
+
+// "√h/H = 0,1": the root sign's bar runs over "h/H". The label is drawn
+// with a thin white halo so the grid lines it lies on do not run through
+// its letters.
+void PaintCurveLabel(QPainter& painter, const QFont& font, const CurveLabel& label)
+{
+    const QFontMetricsF metrics(font);
+    QPainterPath path;
+    QPointF pen = MChartView::ToPixel(label.left, label.baseline);
+    const auto addText = [&](const QString& text) {
+        path.addText(pen, font, text);
+        pen.rx() += metrics.horizontalAdvance(text);
+    };
+    if (label.withSymbol) {
+        addText(QStringLiteral("√"));
+        const QString radicand = QStringLiteral("h/H");
+        const qreal barY = pen.y() - metrics.ascent() + 1;
+        path.addRect(QRectF(pen.x() - 1, barY - 0.5, metrics.horizontalAdvance(radicand) + 2, 1));
+        addText(radicand);
+        addText(QStringLiteral(" = "));
+    }
+    addText(QString::fromLatin1(label.value));
+
+    painter.strokePath(path, QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::black);
+}
+
+}  // namespace
+
+MChartView::MChartView(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleInterfaces();
+}
+
+QPointF MChartView::ToPixel(qreal r, qreal m)
+{
+    const qreal span = kCells * kCell;
+    return {kGridLeft + r * span, kGridTop + (1 - m) * span};
+}
+
+QList<MChartView::Leader> MChartView::Leaders()
+{
+    const MChartCurves& curves = MChartCurves::Chart();
+    QList<Leader> leaders;
+    for (const CurveLabel& label : kCurveLabels) {
+        const qsizetype curve = CurveIndex(curves, label.ratio);
+        if (curve < 0)
+            continue;
+        // From just left of the text's bottom-left corner.
+        const QPointF from(label.left - 0.005, label.baseline - 0.005);
+        const QPointF to(label.leaderEndR, curves.m(curve, label.leaderEndR));
+        leaders.append({label.ratio, from, to});
+    }
+    return leaders;
+}
+
+void MChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont font = LabelFont();
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+
+    PaintGrid(painter, metrics);
+    PaintAxisLabels(painter, metrics);
+    PaintCurves(painter, MChartCurves::Chart());
+
+    painter.setPen(QPen(Qt::black, kLeaderPen, Qt::SolidLine, Qt::RoundCap));
+    for (const Leader& leader : Leaders())
+        painter.drawLine(ToPixel(leader.from.x(), leader.from.y()), ToPixel(leader.to.x(), leader.to.y()));
+    for (const CurveLabel& label : kCurveLabels)
+        PaintCurveLabel(painter, font, label);
+}
