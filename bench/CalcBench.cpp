@@ -10,6 +10,7 @@
 #include "Calculate.h"
 #include "Fpu.h"
 #include "NumberText.h"
+#include "Quantities.h"
 
 namespace {
 

@@ -21,14 +21,10 @@ struct TWorkingValues {
 // The ten inputs, in the order a run reads them.
 enum class CalcInput { H, h, R, f, P, m, band, betaStar, fStar, L };
 inline constexpr int kCalcInputCount = 10;
-// Short label as shown in the window ("H", "beta*", "f*", ...).
-std::string_view InputLabel(CalcInput input);
 
 // The six results, in the order a run writes them.
 enum class CalcResult { r, hm1, Ea, rootHOverH, ROverR, gain };
 inline constexpr int kCalcResultCount = 6;
-std::string_view ResultLabel(CalcResult result);  // "r", "hm1", "Ea", "\\/(h/H)", "R/r", "gain"
-std::string_view ResultUnit(CalcResult result);   // "km", "m", "mV/m", "", "", "dB"
 
 // What a run has read so far; filled as the steps read their inputs.
 struct TCalcInputs {
@@ -71,15 +67,5 @@ public:
 // Runs steps 1 to 25 once. Never throws for a calculation error: the host's
 // Fail receives it. Returns true when the six results were written.
 bool Calculate(TWorkingValues& work, CalcHost& host);
-
-// The window's initial inputs, with the given decimal separator in m and beta*.
-struct InitialInputs {
-    static constexpr std::int32_t H = 450, h = 10, R = 1, f = 500, P = 5000, fStar = 100, L = 15;
-    static constexpr int band = 4;
-    // The value of the spin box for H, h, R, f, P, f* or L; 0 for the others.
-    static std::int32_t SpinValue(CalcInput input);
-    static std::string mText(std::string_view separator);         // "0" sep "63"
-    static std::string betaStarText(std::string_view separator);  // "0" sep "1"
-};
 
 }  // namespace vexno

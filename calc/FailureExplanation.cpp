@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "NumberText.h"
+#include "Quantities.h"
 
 namespace vexno {
 namespace {

@@ -14,11 +14,10 @@
 #include "FailureExplanation.h"
 #include "FixedHost.h"
 #include "NumberText.h"
+#include "Quantities.h"
 
 namespace vexno {
 namespace {
-
-constexpr std::array<std::string_view, 4> kBandCaptions = {"I", "II", "III", "IV,V"};
 
 void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, const std::string& separator)
 {
@@ -34,7 +33,7 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
     for (int i = 0; i < kCalcResultCount; ++i) {
         const auto result = static_cast<CalcResult>(i);
         std::string label(ResultLabel(result));
-        label.resize(9, ' ');
+        label.resize(11, ' ');
         out << label << (*outcome.results)[static_cast<std::size_t>(i)];
         if (!ResultUnit(result).empty())
             out << ' ' << ResultUnit(result);
@@ -106,21 +105,29 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         "the text exactly as typed into the window; a value left out takes the window's initial value.",
         "vexno-calc"};
     CalcCase calcCase;
-    std::string band = "IV,V";
+    std::string band(kBandCaptions[InitialInputs::band - 1]);
     std::optional<std::string> separatorOption;
     bool json = false;
     bool batch = false;
 
-    app.add_option("--H", calcCase.H, "transmitter antenna height, m (spin box text)")->capture_default_str();
-    app.add_option("--h", calcCase.h, "receiver antenna height, m")->capture_default_str();
-    app.add_option("--R", calcCase.R, "distance between transmitter and receiver, km")->capture_default_str();
-    app.add_option("--f", calcCase.f, "middle frequency of the channel, MHz")->capture_default_str();
-    app.add_option("--P", calcCase.P, "effective transmitter power, W")->capture_default_str();
-    app.add_option("--m", calcCase.m, "coefficient m, read off the chart [default: 0<sep>63]");
+    // One option per input, named, explained and defaulted from the quantity table.
+    for (const Quantity& quantity : kInputQuantities) {
+        if (quantity.kind == QuantityKind::Choice)
+            continue;
+        std::string help(quantity.meaning);
+        if (!quantity.unit.empty())
+            help += ", " + std::string(quantity.unit);
+        const std::string name = "--" + std::string(quantity.key);
+        const auto input = static_cast<CalcInput>(&quantity - kInputQuantities.data());
+        if (quantity.kind == QuantityKind::DecimalText) {
+            std::string initial(quantity.initialText);
+            initial.replace(initial.find('.'), 1, "<sep>");
+            app.add_option(name, calcCase.OptionalText(input), help + " [default: " + initial + "]");
+        } else {
+            app.add_option(name, calcCase.Text(input), help)->capture_default_str();
+        }
+    }
     app.add_option("--band", band, "television band: I, II, III, IV,V or 1-4")->capture_default_str();
-    app.add_option("--beta", calcCase.betaStar, "declared feeder attenuation beta* at f*, dB/m [default: 0<sep>1]");
-    app.add_option("--fstar", calcCase.fStar, "frequency f* at which beta* is declared, MHz")->capture_default_str();
-    app.add_option("--L", calcCase.L, "feeder length, m")->capture_default_str();
     app.add_option("--sep", separatorOption, "decimal separator, one character [default: the locale's]");
     app.add_flag("--json", json, "print the outcome as one JSON object");
     app.add_flag("--batch", batch,

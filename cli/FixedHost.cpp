@@ -12,7 +12,7 @@ public:
     std::int32_t ReadValue(CalcInput input) override
     {
         // Spin boxes read their text; unreadable text counts as 0.
-        return ReadSpinEditValue(ValueText(input));
+        return ReadSpinEditValue(case_.Text(input));
     }
 
     std::string ReadText(CalcInput input) override
@@ -40,24 +40,29 @@ public:
     void Fail(const CalcFailure& failure) override { outcome_.failure = failure; }
 
 private:
-    const std::string& ValueText(CalcInput input) const
-    {
-        switch (input) {
-        case CalcInput::H: return case_.H;
-        case CalcInput::h: return case_.h;
-        case CalcInput::R: return case_.R;
-        case CalcInput::f: return case_.f;
-        case CalcInput::P: return case_.P;
-        case CalcInput::fStar: return case_.fStar;
-        default: return case_.L;
-        }
-    }
-
     const CalcCase& case_;
     CaseOutcome& outcome_;
 };
 
 }  // namespace
+
+std::string& CalcCase::Text(CalcInput input)
+{
+    switch (input) {
+    case CalcInput::H: return H;
+    case CalcInput::h: return h;
+    case CalcInput::R: return R;
+    case CalcInput::f: return f;
+    case CalcInput::P: return P;
+    case CalcInput::fStar: return fStar;
+    default: return L;
+    }
+}
+
+std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
+{
+    return input == CalcInput::m ? m : betaStar;
+}
 
 CaseOutcome RunCase(const CalcCase& calcCase)
 {

@@ -6,16 +6,27 @@
 #include <vector>
 
 #include "Calculate.h"
+#include "Quantities.h"
 
 namespace vexno {
 
 // The ten inputs as texts typed into the window, plus the band and separator.
 struct CalcCase {
-    std::string H = "450", h = "10", R = "1", f = "500", P = "5000";
+    std::string H = Initial(CalcInput::H), h = Initial(CalcInput::h), R = Initial(CalcInput::R),
+                f = Initial(CalcInput::f), P = Initial(CalcInput::P);
     std::optional<std::string> m, betaStar;  // unset: the window's initial text with this separator
-    std::string fStar = "100", L = "15";
+    std::string fStar = Initial(CalcInput::fStar), L = Initial(CalcInput::L);
     int band = InitialInputs::band;  // 1..4, or 0 for no band button checked
     std::string separator = ".";
+
+    // The text of a spin box input (H, h, R, f, P, f*, L).
+    std::string& Text(CalcInput input);
+    const std::string& Text(CalcInput input) const { return const_cast<CalcCase*>(this)->Text(input); }
+    // The text of m or beta*.
+    std::optional<std::string>& OptionalText(CalcInput input);
+
+private:
+    static std::string Initial(CalcInput input) { return std::string(QuantityOf(input).initialText); }
 };
 
 struct CaseOutcome {

@@ -17,6 +17,7 @@
 #include "Batch.h"
 #include "FuzzSupport.h"
 #include "NumberText.h"
+#include "Quantities.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void CheckAnswer(std::string_view line, const std::string& answerText)
 
     const Json input = Json::parse(line);
     if (errorClass == "EConvertError") {
-        const auto text = CaseText(input, step == 6 ? "m" : "beta");
+        const auto text = CaseText(input, std::string(QuantityOf(step == 6 ? CalcInput::m : CalcInput::betaStar).key));
         FUZZ_CHECK(step == 6 || step == 8, "only m and beta* raise EConvertError", details);
         if (text && !(Tolerated("nul-in-message") && text->find('\0') != std::string::npos))
             FUZZ_CHECK(message == "'" + *text + "' is not a valid floating point value",

@@ -21,6 +21,7 @@
 #include "Fpu.h"
 #include "FuzzSupport.h"
 #include "NumberText.h"
+#include "Quantities.h"
 #include "ReferenceNumbers.h"
 
 namespace {
@@ -34,11 +35,14 @@ constexpr CalcInput kValueInputs[] = {CalcInput::H, CalcInput::h,     CalcInput:
 // The inputs as the window would hold them.
 struct Case {
     std::string separator = ".";
-    std::string H = "450", h = "10", R = "1", f = "500", P = "5000";
-    std::optional<std::string> m;  // unset: "0<sep>63"
-    std::set<int> bands{4};
-    std::optional<std::string> betaStar;  // unset: "0<sep>1"
-    std::string fStar = "100", L = "15";
+    std::string H = Initial(CalcInput::H), h = Initial(CalcInput::h), R = Initial(CalcInput::R),
+                f = Initial(CalcInput::f), P = Initial(CalcInput::P);
+    std::optional<std::string> m;  // unset: the initial text with this separator
+    std::set<int> bands{InitialInputs::band};
+    std::optional<std::string> betaStar;  // unset: the initial text with this separator
+    std::string fStar = Initial(CalcInput::fStar), L = Initial(CalcInput::L);
+
+    static std::string Initial(CalcInput input) { return std::string(QuantityOf(input).initialText); }
 
     const std::string& ValueText(CalcInput input) const
     {

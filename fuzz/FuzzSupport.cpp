@@ -9,6 +9,7 @@
 #include "Exceptions.h"
 #include "Fpu.h"
 #include "NumberText.h"
+#include "Quantities.h"
 #include "Real48.h"
 
 namespace vexno::fuzz {

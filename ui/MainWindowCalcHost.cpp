@@ -1,10 +1,7 @@
 #include "MainWindowCalcHost.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
-#include "Unit1.h"
 #include "widgets/ResultText.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WarningBox.h"
@@ -20,20 +17,19 @@ QString FromUtf8(std::string_view text)
 
 std::int32_t MainWindowCalcHost::ReadValue(vexno::CalcInput input)
 {
-    auto* box = qobject_cast<TSpinEdit*>(form_.inputControl(input));
+    auto* box = qobject_cast<TSpinEdit*>(window_.inputControl(input));
     return box ? box->value() : 0;
 }
 
 std::string MainWindowCalcHost::ReadText(vexno::CalcInput input)
 {
-    auto* edit = qobject_cast<QLineEdit*>(form_.inputControl(input));
+    auto* edit = qobject_cast<QLineEdit*>(window_.inputControl(input));
     return edit ? edit->text().toStdString() : std::string();
 }
 
 bool MainWindowCalcHost::IsBandChecked(int button)
 {
-    const QRadioButton* buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3, form_.RadioButton4};
-    return button >= 1 && button <= 4 && buttons[button - 1]->isChecked();
+    return window_.isBandChecked(button);
 }
 
 void MainWindowCalcHost::ShowMessage(std::string_view text, std::string_view caption, vexno::MessageButtons buttons)
@@ -43,10 +39,10 @@ void MainWindowCalcHost::ShowMessage(std::string_view text, std::string_view cap
 
 void MainWindowCalcHost::WriteResult(vexno::CalcResult result, std::string_view text)
 {
-    form_.resultControl(result)->setResult(FromUtf8(text));
+    window_.resultControl(result)->setResult(FromUtf8(text));
 }
 
 void MainWindowCalcHost::Fail(const vexno::CalcFailure& failure)
 {
-    form_.ShowCalculationError(failure);
+    window_.ShowCalculationError(failure);
 }

@@ -4,11 +4,27 @@
 
 #include "Calculate.h"
 
-class TForm1;
+class QWidget;
+class ResultText;
+
+// The part of the main window a calculation works on.
+class CalcWindow {
+public:
+    // The control that holds an input (for the band: the checked button).
+    virtual QWidget* inputControl(vexno::CalcInput input) const = 0;
+    // Whether band button 1..4 (I, II, III, IV,V) is checked.
+    virtual bool isBandChecked(int button) const = 0;
+    virtual ResultText* resultControl(vexno::CalcResult result) const = 0;
+    // A failed run: tells the user.
+    virtual void ShowCalculationError(const vexno::CalcFailure& failure) = 0;
+
+protected:
+    ~CalcWindow() = default;
+};
 
 class MainWindowCalcHost final : public vexno::CalcHost {
 public:
-    explicit MainWindowCalcHost(TForm1& form) : form_(form) {}
+    explicit MainWindowCalcHost(CalcWindow& window) : window_(window) {}
 
     std::int32_t ReadValue(vexno::CalcInput input) override;
     std::string ReadText(vexno::CalcInput input) override;
@@ -18,5 +34,5 @@ public:
     void Fail(const vexno::CalcFailure& failure) override;
 
 private:
-    TForm1& form_;
+    CalcWindow& window_;
 };

@@ -12,13 +12,13 @@
 #include <QTextEdit>
 
 #include "FailureExplanation.h"
-#include "MainWindowCalcHost.h"
 #include "NumberText.h"
 #include "Quantities.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "accessibility/QuantityNames.h"
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/ThemeColours.h"
@@ -42,6 +42,38 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window's captions and initial texts, from the quantity table.
+template <typename Which>
+QString WindowSymbol(Which quantity)
+{
+    return FromView(vexno::QuantityOf(quantity).windowSymbol);
+}
+
+template <typename Which>
+QString WindowUnit(Which quantity)
+{
+    return FromView(vexno::QuantityOf(quantity).windowUnit);
+}
+
+QString BandCaption(int button)
+{
+    return FromView(vexno::kBandCaptions[static_cast<std::size_t>(button - 1)]);
+}
+QString InitialText(vexno::CalcInput input)
+{
+    // The layout's texts are written with a comma.
+    return QString::fromStdString(vexno::InitialText(input, ","));
+}
+int InitialValue(vexno::CalcInput input)
+{
+    return vexno::InitialInputs::SpinValue(input);
 }
 
 // A label sized to its text: as wide as the text, one text line high.
@@ -119,7 +151,7 @@ QRadioButton* MakeBand(QWidget* parent, const char* name, const QString& text, i
 {
     auto* button = Named(new QRadioButton(text, parent), name);
     button->setAccessibleName(QStringLiteral("band ") + text);
-    button->setAccessibleDescription(BandDescription());
+    button->setAccessibleDescription(AccessibleDescription(vexno::QuantityOf(vexno::CalcInput::band)));
     PlaceScaled(button, x, y, w, h);
     return button;
 }
@@ -225,56 +257,56 @@ void TForm1::buildAntennaHeights()
 {
     using enum Qt::AlignmentFlag;
     GroupBox1 = MakeGroup(Panel, "GroupBox1", QStringLiteral("Antenna hights"), 0, 8, 97, 97);
-    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("m"), 80, 24);
-    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("m"), 80, 48);
+    Label1 = MakeLabel(GroupBox1, "Label1", WindowUnit(vexno::CalcInput::H), 80, 24);
+    Label2 = MakeLabel(GroupBox1, "Label2", WindowUnit(vexno::CalcInput::h), 80, 48);
     Bevel1 = MakeLine(GroupBox1, "Bevel1", 8, 64, 81, 9);
-    Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("km"), 72, 72);
+    Label3 = MakeLabel(GroupBox1, "Label3", WindowUnit(vexno::CalcResult::r), 72, 72);
 
     // The symbols "H", "h" and "r" are static texts sized to their text.
-    SpinEdit1 = MakeSpin(Panel, "SpinEdit1", 450, 24, 24, 49, 22);
-    StaticText1 = MakeLabel(Panel, "StaticText1", QStringLiteral("H"), 8, 24);
-    StaticText2 = MakeLabel(Panel, "StaticText2", QStringLiteral("h"), 8, 48);
-    SpinEdit2 = MakeSpin(Panel, "SpinEdit2", 10, 24, 48, 49, 22);
+    SpinEdit1 = MakeSpin(Panel, "SpinEdit1", InitialValue(vexno::CalcInput::H), 24, 24, 49, 22);
+    StaticText1 = MakeLabel(Panel, "StaticText1", WindowSymbol(vexno::CalcInput::H), 8, 24);
+    StaticText2 = MakeLabel(Panel, "StaticText2", WindowSymbol(vexno::CalcInput::h), 8, 48);
+    SpinEdit2 = MakeSpin(Panel, "SpinEdit2", InitialValue(vexno::CalcInput::h), 24, 48, 49, 22);
     StaticText3 = MakeResult(Panel, "StaticText3", AlignRight, 24, 80, 44, 17);
-    StaticText4 = MakeLabel(Panel, "StaticText4", QStringLiteral("r"), 8, 80);
+    StaticText4 = MakeLabel(Panel, "StaticText4", WindowSymbol(vexno::CalcResult::r), 8, 80);
 }
 
 void TForm1::buildFirstMaximum()
 {
     using enum Qt::AlignmentFlag;
     GroupBox2 = MakeGroup(Panel, "GroupBox2", QStringLiteral("First maximum hight (<25 km)"), 104, 8, 153, 97);
-    Label4 = MakeLabel(GroupBox2, "Label4", QStringLiteral("f"), 8, 16);
-    Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("R"), 8, 40);
-    Label6 = MakeLabel(GroupBox2, "Label6", QStringLiteral("hm1"), 8, 72);
-    Label7 = MakeLabel(GroupBox2, "Label7", QStringLiteral("MHz"), 80, 24);
-    Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("km"), 80, 48);
+    Label4 = MakeLabel(GroupBox2, "Label4", WindowSymbol(vexno::CalcInput::f), 8, 16);
+    Label5 = MakeLabel(GroupBox2, "Label5", WindowSymbol(vexno::CalcInput::R), 8, 40);
+    Label6 = MakeLabel(GroupBox2, "Label6", WindowSymbol(vexno::CalcResult::hm1), 8, 72);
+    Label7 = MakeLabel(GroupBox2, "Label7", WindowUnit(vexno::CalcInput::f), 80, 24);
+    Label8 = MakeLabel(GroupBox2, "Label8", WindowUnit(vexno::CalcInput::R), 80, 48);
     Bevel2 = MakeLine(GroupBox2, "Bevel2", 8, 65, 81, 7);
-    Label9 = MakeLabel(GroupBox2, "Label9", QStringLiteral("m"), 80, 72);
+    Label9 = MakeLabel(GroupBox2, "Label9", WindowUnit(vexno::CalcResult::hm1), 80, 72);
     OvalButton2 =
         MakeOval(GroupBox2, "OvalButton2", QStringLiteral("f?"), TOvalButton::GlyphLayout::Left, 112, 16, 25, 25);
-    SpinEdit3 = MakeSpin(GroupBox2, "SpinEdit3", 1, 24, 40, 49, 22);
+    SpinEdit3 = MakeSpin(GroupBox2, "SpinEdit3", InitialValue(vexno::CalcInput::R), 24, 40, 49, 22);
     StaticText5 = MakeResult(GroupBox2, "StaticText5", AlignLeft, 32, 72, 41, 17);
-    freq = MakeSpin(GroupBox2, "freq", 500, 24, 16, 49, 22);
+    freq = MakeSpin(GroupBox2, "freq", InitialValue(vexno::CalcInput::f), 24, 16, 49, 22);
 }
 
 void TForm1::buildFieldIntensity()
 {
     using enum Qt::AlignmentFlag;
     GroupBox3 = MakeGroup(Panel, "GroupBox3", QStringLiteral("Field Intensivity"), 264, 8, 177, 97);
-    Label10 = MakeLabel(GroupBox3, "Label10", QStringLiteral("P"), 8, 16);
-    Label13 = MakeLabel(GroupBox3, "Label13", QStringLiteral("Wt"), 80, 24);
-    Label16 = MakeLabel(GroupBox3, "Label16", QStringLiteral("Ea"), 8, 72);
-    Label17 = MakeLabel(GroupBox3, "Label17", QStringLiteral("mV/m"), 80, 72);
+    Label10 = MakeLabel(GroupBox3, "Label10", WindowSymbol(vexno::CalcInput::P), 8, 16);
+    Label13 = MakeLabel(GroupBox3, "Label13", WindowUnit(vexno::CalcInput::P), 80, 24);
+    Label16 = MakeLabel(GroupBox3, "Label16", WindowSymbol(vexno::CalcResult::Ea), 8, 72);
+    Label17 = MakeLabel(GroupBox3, "Label17", WindowUnit(vexno::CalcResult::Ea), 80, 72);
     Bevel4 = MakeLine(GroupBox3, "Bevel4", 8, 64, 97, 5);
-    Label11 = MakeLabel(GroupBox3, "Label11", QStringLiteral("m"), 8, 40);
+    Label11 = MakeLabel(GroupBox3, "Label11", WindowSymbol(vexno::CalcInput::m), 8, 40);
     OvalButton4 =
         MakeOval(GroupBox3, "OvalButton4", QStringLiteral("m?"), TOvalButton::GlyphLayout::Bottom, 80, 40, 25, 25);
-    Label12 = MakeLabel(GroupBox3, "Label12", QStringLiteral("\\/(h/H)"), 120, 8);
-    Label14 = MakeLabel(GroupBox3, "Label14", QStringLiteral("R/r"), 120, 48);
-    SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", 5000, 24, 16, 49, 22);
+    Label12 = MakeLabel(GroupBox3, "Label12", WindowSymbol(vexno::CalcResult::rootHOverH), 120, 8);
+    Label14 = MakeLabel(GroupBox3, "Label14", WindowSymbol(vexno::CalcResult::ROverR), 120, 48);
+    SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", InitialValue(vexno::CalcInput::P), 24, 16, 49, 22);
     SpinEdit4->setMaxLength(7);
     StaticText6 = MakeResult(GroupBox3, "StaticText6", AlignLeft, 24, 72, 49, 17);
-    Edit2 = MakeEdit(GroupBox3, "Edit2", QStringLiteral("0,63"), 24, 40, 49, 21);
+    Edit2 = MakeEdit(GroupBox3, "Edit2", InitialText(vexno::CalcInput::m), 24, 40, 49, 21);
     StaticText7 = MakeResult(GroupBox3, "StaticText7", AlignLeft, 120, 24, 49, 17);
     StaticText8 = MakeResult(GroupBox3, "StaticText8", AlignLeft, 120, 64, 49, 17);
 }
@@ -282,10 +314,10 @@ void TForm1::buildFieldIntensity()
 void TForm1::buildBand()
 {
     RadioGroup1 = MakeGroup(Panel, "RadioGroup1", QStringLiteral("Antenna will be for band #"), 0, 112, 137, 89);
-    RadioButton1 = MakeBand(Panel, "RadioButton1", QStringLiteral("I"), 16, 128, 33, 17);
-    RadioButton2 = MakeBand(Panel, "RadioButton2", QStringLiteral("II"), 40, 144, 33, 17);
-    RadioButton3 = MakeBand(Panel, "RadioButton3", QStringLiteral("III"), 64, 160, 33, 17);
-    RadioButton4 = MakeBand(Panel, "RadioButton4", QStringLiteral("IV,V"), 88, 176, 41, 17);
+    RadioButton1 = MakeBand(Panel, "RadioButton1", BandCaption(1), 16, 128, 33, 17);
+    RadioButton2 = MakeBand(Panel, "RadioButton2", BandCaption(2), 40, 144, 33, 17);
+    RadioButton3 = MakeBand(Panel, "RadioButton3", BandCaption(3), 64, 160, 33, 17);
+    RadioButton4 = MakeBand(Panel, "RadioButton4", BandCaption(4), 88, 176, 41, 17);
     RadioButton4->setChecked(true);
 
     // Only the checked band button is a tab stop; the others still take
@@ -304,16 +336,16 @@ void TForm1::buildBand()
 void TForm1::buildFeeder()
 {
     GroupBox4 = MakeGroup(Panel, "GroupBox4", QStringLiteral("Feeder"), 144, 112, 121, 89);
-    Label18 = MakeLabel(GroupBox4, "Label18", QStringLiteral("beta*"), 8, 16);
-    Label19 = MakeLabel(GroupBox4, "Label19", QStringLiteral("MHz"), 88, 40);
-    Label20 = MakeLabel(GroupBox4, "Label20", QStringLiteral("f*"), 8, 40);
-    Label21 = MakeLabel(GroupBox4, "Label21", QStringLiteral("L"), 8, 56);
-    Label22 = MakeLabel(GroupBox4, "Label22", QStringLiteral("db/m"), 88, 16);
-    Label24 = MakeLabel(GroupBox4, "Label24", QStringLiteral("m"), 88, 64);
-    Edit1 = MakeEdit(GroupBox4, "Edit1", QStringLiteral("0,1"), 40, 16, 41, 21);
+    Label18 = MakeLabel(GroupBox4, "Label18", WindowSymbol(vexno::CalcInput::betaStar), 8, 16);
+    Label19 = MakeLabel(GroupBox4, "Label19", WindowUnit(vexno::CalcInput::fStar), 88, 40);
+    Label20 = MakeLabel(GroupBox4, "Label20", WindowSymbol(vexno::CalcInput::fStar), 8, 40);
+    Label21 = MakeLabel(GroupBox4, "Label21", WindowSymbol(vexno::CalcInput::L), 8, 56);
+    Label22 = MakeLabel(GroupBox4, "Label22", WindowUnit(vexno::CalcInput::betaStar), 88, 16);
+    Label24 = MakeLabel(GroupBox4, "Label24", WindowUnit(vexno::CalcInput::L), 88, 64);
+    Edit1 = MakeEdit(GroupBox4, "Edit1", InitialText(vexno::CalcInput::betaStar), 40, 16, 41, 21);
     // Created after Edit1, so it lies over Edit1's lowest pixels.
-    SpinEdit7 = MakeSpin(GroupBox4, "SpinEdit7", 100, 24, 32, 57, 22);
-    SpinEdit8 = MakeSpin(GroupBox4, "SpinEdit8", 15, 24, 56, 57, 22);
+    SpinEdit7 = MakeSpin(GroupBox4, "SpinEdit7", InitialValue(vexno::CalcInput::fStar), 24, 32, 57, 22);
+    SpinEdit8 = MakeSpin(GroupBox4, "SpinEdit8", InitialValue(vexno::CalcInput::L), 24, 56, 57, 22);
 }
 
 void TForm1::buildResultArea()
@@ -327,7 +359,7 @@ void TForm1::buildResultArea()
     Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
     PlaceScaled(Bevel3, 304, 168, 105, 33);
     Label25 = MakeStripLabel<ResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
-    Label23 = MakeStripLabel(Panel, "Label23", QStringLiteral("db"), 376, 169, 32, 31);
+    Label23 = MakeStripLabel(Panel, "Label23", WindowUnit(vexno::CalcResult::gain), 376, 169, 32, 31);
 
     OvalButton1 =
         MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304, 216, 100, 50);
@@ -355,10 +387,18 @@ void TForm1::describeForAssistiveTechnology()
 {
     // Names and descriptions from the window's own symbols and units and
     // the help text's meanings.
-    for (const QuantityText& quantity : Quantities()) {
-        QWidget* control = Panel->findChild<QWidget*>(QLatin1String(quantity.control));
+    auto describe = [](QWidget* control, const vexno::Quantity& quantity) {
         control->setAccessibleName(AccessibleName(quantity));
         control->setAccessibleDescription(AccessibleDescription(quantity));
+    };
+    for (int i = 0; i < vexno::kCalcInputCount; ++i) {
+        const auto input = static_cast<vexno::CalcInput>(i);
+        if (input != vexno::CalcInput::band)
+            describe(inputControl(input), vexno::QuantityOf(input));
+    }
+    for (int i = 0; i < vexno::kCalcResultCount; ++i) {
+        const auto result = static_cast<vexno::CalcResult>(i);
+        describe(resultControl(result), vexno::QuantityOf(result));
     }
     // Each symbol labels the box or result beside it (no mnemonic letters:
     // the captions stay as they are).
@@ -376,6 +416,12 @@ void TForm1::describeForAssistiveTechnology()
     OvalButton2->setAccessibleDescription(
         QStringLiteral("Shows the TV channel table, where you look up the middle frequency f of a channel."));
     OvalButton4->setAccessibleDescription(QStringLiteral("Shows the chart from which you read m."));
+}
+
+bool TForm1::isBandChecked(int button) const
+{
+    const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    return button >= 1 && button <= 4 && buttons[button - 1]->isChecked();
 }
 
 QWidget* TForm1::inputControl(vexno::CalcInput input) const

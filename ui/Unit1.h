@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "Calculate.h"
+#include "MainWindowCalcHost.h"
 
 class QAction;
 class QGroupBox;
@@ -18,7 +19,7 @@ class TOvalButton;
 class ResultText;
 class TSpinEdit;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public CalcWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -30,9 +31,10 @@ public:
 
     // The input control a calculation reads for the given input (for the
     // band: the checked band button, or the first one if none is checked).
-    QWidget* inputControl(vexno::CalcInput input) const;
+    QWidget* inputControl(vexno::CalcInput input) const override;
+    bool isBandChecked(int button) const override;
     // The control that shows the given result.
-    ResultText* resultControl(vexno::CalcResult result) const;
+    ResultText* resultControl(vexno::CalcResult result) const override;
 
     // Components, named as in the window's layout.
     QWidget* Panel;  // client area below the menu bar
@@ -89,7 +91,7 @@ public slots:
     void Exit1Click();
 
     // A failed run: the error box, then the focus to the input at fault.
-    void ShowCalculationError(const vexno::CalcFailure& failure);
+    void ShowCalculationError(const vexno::CalcFailure& failure) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

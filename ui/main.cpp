@@ -5,6 +5,7 @@
 
 #include "Fpu.h"
 #include "app/Application.h"
+#include "app/FormCreation.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,5 +17,5 @@ int main(int argc, char* argv[])
         ShowErrorBox(QStringLiteral("Application Error"), QString::fromStdString(fpuProblem));
         return 1;
     }
-    return RunApplication(app, CreateForms);
+    return RunApplication(app, CreateForms, DestroyForms);
 }

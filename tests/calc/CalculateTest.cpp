@@ -14,6 +14,7 @@
 #include "FakeCalcHost.h"
 #include "NumberText.h"
 #include "Printers.h"
+#include "Quantities.h"
 #include "Real48.h"
 
 namespace vexno {
@@ -184,7 +185,7 @@ TEST(Calculate, ReadsInStepOrderAndWritesOnlyAfterTheLastStep)
         "WriteResult r 100",
         "WriteResult hm1 0.333333333333485",
         "WriteResult Ea 23032.6182022393",
-        "WriteResult \\/(h/H) 0.149071198499986",
+        "WriteResult sqrt(h/H) 0.149071198499986",
         "WriteResult R/r 0.00995748332713374",
         "WriteResult gain -143",
     };

@@ -37,20 +37,20 @@ TEST(CliOptions, PrintsTheSixResultsWithLabelsAndUnits)
     const CliRun run = RunCalc({"--sep", ".", "--m", "0.63", "--beta", "0.1"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "r        100 km\n"
-              "hm1      0.333333333333485 m\n"
-              "Ea       23032.6182022393 mV/m\n"
-              "\\/(h/H)  0.149071198499986\n"
-              "R/r      0.00995748332713374\n"
-              "gain     -143 dB\n");
+              "r          100 km\n"
+              "hm1        0.333333333333485 m\n"
+              "Ea         23032.6182022393 mV/m\n"
+              "sqrt(h/H)  0.149071198499986\n"
+              "R/r        0.00995748332713374\n"
+              "gain       -143 dB\n");
 }
 
 TEST(CliOptions, LeftOutValuesAreTheWindowsInitialOnesWithTheChosenSeparator)
 {
     const CliRun run = RunCalc({"--sep", ",", "--band", "I"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("hm1      0,333333333333485 m"), std::string::npos);
-    EXPECT_NE(run.out.find("gain     -140 dB"), std::string::npos);
+    EXPECT_NE(run.out.find("hm1        0,333333333333485 m"), std::string::npos);
+    EXPECT_NE(run.out.find("gain       -140 dB"), std::string::npos);
 }
 
 TEST(CliOptions, SpinBoxTextsReadAsTheWindowReadsThem)
@@ -59,7 +59,7 @@ TEST(CliOptions, SpinBoxTextsReadAsTheWindowReadsThem)
     const CliRun run = RunCalc({"--sep", ".", "--R", "12a", "--f", "$64", "--m", "0.63", "--beta", "0.1"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 25), "Attention! R must be >0!\n");
-    EXPECT_NE(run.out.find("hm1      1.66666666666606 m"), std::string::npos);  // f = $64 = 100
+    EXPECT_NE(run.out.find("hm1        1.66666666666606 m"), std::string::npos);  // f = $64 = 100
 }
 
 TEST(CliOptions, AFailureNamesTheErrorAndTheInputsAndExitsWithOne)

@@ -3,6 +3,7 @@
 // results, their labels, the buttons and menus it can press, and the
 // reference windows' content as a table, a chart description and text.
 #include <QAccessible>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "accessibility/Accessibility.h"
 #include "reference/ChannelTableData.h"
 #include "reference/ChannelTableView.h"
 #include "reference/HelpText.h"
@@ -79,6 +81,8 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); }
+
     void init()
     {
         vexno::SetDecimalSeparator(",");
@@ -138,7 +142,10 @@ private slots:
             QVERIFY(LabelsOf(widget).contains(symbol));
             QCOMPARE(symbol->buddy(), widget);
         }
-        const QString unit = unitLabel.isEmpty() ? QString() : this->control<QLabel>(unitLabel)->text();
+        // Units are spoken in their standard spelling, whatever the caption.
+        const QHash<QString, QString> spokenUnits = {{"Wt", "W"}, {"db", "dB"}, {"db/m", "dB/m"}};
+        QString unit = unitLabel.isEmpty() ? QString() : this->control<QLabel>(unitLabel)->text();
+        unit = spokenUnits.value(unit, unit);
         if (!unit.isEmpty())
             QVERIFY2(name.endsWith(", " + unit), qPrintable(name));
         QVERIFY2(name.count(", ") >= (unit.isEmpty() ? 1 : 2), qPrintable(name));  // a meaning between them
@@ -152,7 +159,8 @@ private slots:
     {
         QCOMPARE(Name(control("SpinEdit1")), QString("H, transmitter antenna height, m"));
         QVERIFY(Accessible(control("SpinEdit1"))->text(QAccessible::Description).contains("metres"));
-        QVERIFY(Name(control("Label25")).endsWith(", db"));
+        QVERIFY(Name(control("Label25")).endsWith(", dB"));
+        QVERIFY(Name(control("SpinEdit4")).endsWith(", W"));
         QVERIFY(Name(control("StaticText7")).startsWith("√(h/H), square root of h/H"));
         // The arrows of a spin box say which way they step.
         auto* spin = control<TSpinEdit>("SpinEdit1");

@@ -30,6 +30,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "app/Application.h"
+#include "app/FormCreation.h"
 #include "app/Forms.h"
 #include "app/WindowFont.h"
 #include "reference/ChannelTableView.h"

@@ -12,6 +12,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "app/Application.h"
+#include "app/FormCreation.h"
 #include "app/Forms.h"
 #include "widgets/SpinEdit.h"
 
@@ -40,7 +41,7 @@ private slots:
             area = Form1->screen()->availableGeometry();
             Form1->Exit1->trigger();
         });
-        QCOMPARE(RunApplication(*qApp, CreateForms), 0);
+        QCOMPARE(RunApplication(*qApp, CreateForms, DestroyForms), 0);
         QVERIFY(allCreated);
         QVERIFY(onlyMainShown);
         QCOMPARE(focus, firstBox);
@@ -64,7 +65,7 @@ private slots:
             Form1->Help2Click();
             Form1->close();
         });
-        QCOMPARE(RunApplication(*qApp, CreateForms), 0);
+        QCOMPARE(RunApplication(*qApp, CreateForms, DestroyForms), 0);
     }
 
     void secondaryWindowsGoAndComeBackWithTheMainWindow()
@@ -81,7 +82,7 @@ private slots:
             closedOneStaysHidden = !Form4->isVisible();
             Form1->Exit1->trigger();
         });
-        QCOMPARE(RunApplication(*qApp, CreateForms), 0);
+        QCOMPARE(RunApplication(*qApp, CreateForms, DestroyForms), 0);
         QVERIFY(hiddenWhileMinimised);
         QVERIFY(backAfterRestore);
         QVERIFY(closedOneStaysHidden);
@@ -90,10 +91,13 @@ private slots:
     void failureWhileCreatingTheWindowsEndsWithOne()
     {
         BoxAnswerer answerer;
-        const int code = RunApplication(*qApp, [] {
-            Form1 = new TForm1;
-            throw std::runtime_error("no memory for the pictures");
-        });
+        const int code = RunApplication(
+            *qApp,
+            []() -> QWidget* {
+                Form1 = new TForm1;
+                throw std::runtime_error("no memory for the pictures");
+            },
+            DestroyForms);
         QCOMPARE(code, 1);
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.front().title, QString("Application Error"));

@@ -391,15 +391,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-QString Number(qreal value, const QString& separator)
-{
-    // Up to two decimals, as the chart's points are given.
-    QString text = QString::number(value, 'f', 2);
-    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-        text.chop(1);
-    return text.replace(u'.', separator);
-}
-
 }  // namespace
 
 void InstallAccessibleInterfaces()
@@ -409,24 +400,4 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QString MChartDescription(const MChartCurves& curves, const QString& separator)
-{
-    const auto n = [&](qreal value) { return Number(value, separator); };
-    QString text = QStringLiteral(
-                       "Chart for reading m. Across: R/r from 0 to 1 in steps of %1. Up: m from 0 to 1 in steps "
-                       "of %1. One curve for each value of √(h/H); where they part, a smaller √(h/H) lies higher.")
-                       .arg(n(0.1));
-    for (qsizetype c = 0; c < curves.count(); ++c) {
-        const QList<QPointF>& points = curves.points(c);
-        text += QStringLiteral(" Curve √(h/H) = %1:").arg(n(curves.ratio(c)));
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const bool last = i == points.size() - 1;
-            text += (i ? QStringLiteral(";") : QString()) + (last ? QStringLiteral(" ends at") : QString()) +
-                    QStringLiteral(" R/r %1, m %2").arg(n(points[i].x()), n(points[i].y()));
-        }
-        text += u'.';
-    }
-    return text;
 }

@@ -5,14 +5,7 @@
 // graphic. The interfaces are made only when assistive technology asks.
 #pragma once
 
-#include <QString>
-
-class MChartCurves;
-
-// Registers the interfaces above with Qt's accessibility framework. Cheap;
-// the program's own controls call it when they are created.
+// Registers the interfaces above with Qt's accessibility framework, once:
+// the start-up calls it before any window exists (tests that need the
+// interfaces call it themselves).
 void InstallAccessibleInterfaces();
-
-// The m chart in words: its axes, then each curve's points as the chart's
-// data gives them, numbers written with the given decimal separator.
-QString MChartDescription(const MChartCurves& curves, const QString& separator);

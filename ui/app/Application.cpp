@@ -17,12 +17,7 @@
 #include <optional>
 
 #include "NumberText.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Forms.h"
+#include "accessibility/Accessibility.h"
 #include "app/RegionSettings.h"
 #include "app/WindowFont.h"
 
@@ -57,29 +52,6 @@ void ShowErrorBox(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
-}
-
-void CreateForms()
-{
-    Form1 = new TForm1;
-    AboutBox = new TAboutBox;
-    Form3 = new TForm3;
-    Form5 = new TForm5;
-    Form4 = new TForm4;
-}
-
-void DestroyForms()
-{
-    delete Form4;
-    Form4 = nullptr;
-    delete Form5;
-    Form5 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete Form1;
-    Form1 = nullptr;
 }
 
 QIcon ApplicationIcon()
@@ -117,7 +89,7 @@ QIcon ApplicationIcon()
 
 namespace {
 
-void ShowMainWindowCentred(TForm1* form)
+void ShowMainWindowCentred(QWidget* form)
 {
     // Centred on the screen's work area, never at a negative coordinate.
     form->ensurePolished();
@@ -160,8 +132,11 @@ private:
 
 }  // namespace
 
-int RunApplication(QApplication& app, const std::function<void()>& createWindows)
+int RunApplication(QApplication& app,
+                   const std::function<QWidget*()>& createWindows,
+                   const std::function<void()>& destroyWindows)
 {
+    InstallAccessibleInterfaces();
     LoadLocaleNumberSettings();
     LocaleWatcher localeWatcher;
     app.installEventFilter(&localeWatcher);
@@ -174,15 +149,16 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
     // Only closing the main window ends the program (see TForm1::closeEvent).
     app.setQuitOnLastWindowClosed(false);
 
+    QWidget* mainWindow = nullptr;
     try {
-        createWindows();
+        mainWindow = createWindows();
     } catch (const std::exception& error) {
-        DestroyForms();
+        destroyWindows();
         ShowErrorBox(QStringLiteral("Application Error"),
                      QStringLiteral("The program could not start: %1").arg(QString::fromUtf8(error.what())));
         return 1;
     } catch (...) {
-        DestroyForms();
+        destroyWindows();
         ShowErrorBox(QStringLiteral("Application Error"), QStringLiteral("The program could not start."));
         return 1;
     }
@@ -191,19 +167,19 @@ int RunApplication(QApplication& app, const std::function<void()>& createWindows
     // program ends (code 0) as soon as the main window has been painted once.
     std::optional<AfterFirstPaint> quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("VEXNO_QUIT_AFTER_FIRST_PAINT"))
-        quitAfterFirstPaint.emplace(Form1, QuitRequest);
+        quitAfterFirstPaint.emplace(mainWindow, QuitRequest);
 
     // A change of the user's region on the session bus reads the separator
     // again. The bus is first touched once the window is up, so start-up
     // never waits for it.
     RegionSettingsWatcher regionWatcher;
-    AfterFirstPaint watchRegion(Form1, [&regionWatcher] {
+    AfterFirstPaint watchRegion(mainWindow, [&regionWatcher] {
         QTimer::singleShot(0, &regionWatcher, [&regionWatcher] { regionWatcher.Watch(); });
     });
 
-    ShowMainWindowCentred(Form1);
+    ShowMainWindowCentred(mainWindow);
     const int exitCode = app.exec();
     app.removeEventFilter(&localeWatcher);
-    DestroyForms();
+    destroyWindows();
     return exitCode;
 }

@@ -38,13 +38,14 @@ QIcon ApplicationIcon();
 // Shows an error box that has no owner window and waits for it.
 void ShowErrorBox(const QString& caption, const QString& text);
 
-// The start-up after the floating-point check: number settings, title,
-// the five windows (createWindows, which must set Form1 first), the main
-// window shown centred, then the event loop. An exception while the windows
-// are created is reported in an "Application Error" box and gives exit code 1.
-int RunApplication(QApplication& app, const std::function<void()>& createWindows);
+class QWidget;
 
-// Creates Form1, AboutBox, Form3, Form5 and Form4, hidden, in that order.
-void CreateForms();
-// Destroys the five windows, last created first.
-void DestroyForms();
+// The start-up after the floating-point check: accessibility, number
+// settings, title, the windows (createWindows returns the main window), the
+// main window shown centred, then the event loop; destroyWindows at the end.
+// An exception while the windows are created is reported in an
+// "Application Error" box, destroyWindows cleans up what was made, and the
+// exit code is 1.
+int RunApplication(QApplication& app,
+                   const std::function<QWidget*()>& createWindows,
+                   const std::function<void()>& destroyWindows);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 
-#include "accessibility/Accessibility.h"
 #include "reference/ChannelTableData.h"
 
 namespace {
@@ -202,7 +201,6 @@ ChannelTableView::ChannelTableView(QWidget* parent) : QWidget(parent)
     setFixedSize(kWidth, kHeight);
     // Every exposed pixel is painted, white first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallAccessibleInterfaces();
 }
 
 QList<int> ChannelTableView::ColumnRules()

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "accessibility/Accessibility.h"
 #include "reference/MChartCurves.h"
 
 namespace {
@@ -149,7 +148,6 @@ MChartView::MChartView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallAccessibleInterfaces();
 }
 
 QPointF MChartView::ToPixel(qreal r, qreal m)
@@ -192,4 +190,37 @@ void MChartView::paintEvent(QPaintEvent*)
         painter.drawLine(ToPixel(leader.from.x(), leader.from.y()), ToPixel(leader.to.x(), leader.to.y()));
     for (const CurveLabel& label : kCurveLabels)
         PaintCurveLabel(painter, font, label);
+}
+
+namespace {
+
+QString Number(qreal value, const QString& separator)
+{
+    // Up to two decimals, as the chart's points are given.
+    QString text = QString::number(value, 'f', 2);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text.replace(u'.', separator);
+}
+
+}  // namespace
+
+QString MChartDescription(const MChartCurves& curves, const QString& separator)
+{
+    const auto n = [&](qreal value) { return Number(value, separator); };
+    QString text = QStringLiteral(
+                       "Chart for reading m. Across: R/r from 0 to 1 in steps of %1. Up: m from 0 to 1 in steps "
+                       "of %1. One curve for each value of √(h/H); where they part, a smaller √(h/H) lies higher.")
+                       .arg(n(0.1));
+    for (qsizetype c = 0; c < curves.count(); ++c) {
+        const QList<QPointF>& points = curves.points(c);
+        text += QStringLiteral(" Curve √(h/H) = %1:").arg(n(curves.ratio(c)));
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const bool last = i == points.size() - 1;
+            text += (i ? QStringLiteral(";") : QString()) + (last ? QStringLiteral(" ends at") : QString()) +
+                    QStringLiteral(" R/r %1, m %2").arg(n(points[i].x()), n(points[i].y()));
+        }
+        text += u'.';
+    }
+    return text;
 }

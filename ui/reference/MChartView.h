@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 #include <QWidget>
+
+class MChartCurves;
 
 class MChartView : public QWidget {
     Q_OBJECT
@@ -32,3 +35,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The m chart in words: its axes, then each curve's points as the chart's
+// data gives them, numbers written with the given decimal separator. Screen
+// readers get it as the chart's description.
+QString MChartDescription(const MChartCurves& curves, const QString& separator);

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "accessibility/Accessibility.h"
 #include "app/WindowFont.h"
 
 namespace {
@@ -19,7 +18,6 @@ TOvalButton::TOvalButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // The corners outside the oval show the parent through.
     setAttribute(Qt::WA_NoSystemBackground);
-    InstallAccessibleInterfaces();
 }
 
 QString TOvalButton::text() const

@@ -2,12 +2,7 @@
 
 #include <QAccessible>
 
-#include "accessibility/Accessibility.h"
-
-ResultText::ResultText(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-    InstallAccessibleInterfaces();
-}
+ResultText::ResultText(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ResultText::setResult(const QString& text)
 {

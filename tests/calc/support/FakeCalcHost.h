@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Calculate.h"
+#include "Quantities.h"
 
 namespace vexno::testing {
 

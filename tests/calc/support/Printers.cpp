@@ -1,5 +1,7 @@
 #include "Printers.h"
 
+#include "Quantities.h"
+
 namespace vexno {
 
 void PrintTo(const Real48& value, std::ostream* out)

@@ -1,0 +1,17 @@
+#include "Quantities.h"
+
+namespace vexno {
+
+std::string InitialText(CalcInput input, std::string_view separator)
+{
+    std::string text;
+    for (const char c : QuantityOf(input).initialText) {
+        if (c == '.')
+            text += separator;
+        else
+            text += c;
+    }
+    return text;
+}
+
+}  // namespace vexno
