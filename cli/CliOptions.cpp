@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstddef>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -15,14 +16,63 @@
 #include "FixedHost.h"
 #include "NumberText.h"
 #include "Quantities.h"
+#include "Version.h"
 
 namespace vexno {
 namespace {
 
+// --help keeps within 80 columns (79, so that no line touches the edge):
+// option names in the first kHelpColumn, their descriptions wrapped beside.
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kHelpColumn = 20;
+
+// Breaks text at spaces into lines of at most width characters; CLI11
+// indents the lines after the first to the description column.
+std::string WrapText(std::string_view text, std::size_t width)
+{
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
+std::string HelpLines(std::string_view description)
+{
+    return WrapText(description, kHelpWidth - kHelpColumn);
+}
+
+std::string HelpFooter()
+{
+    return WrapText(
+               "Each value is the text as typed into the window; a value left out takes the window's initial "
+               "value. The results are r, hm1, Ea, sqrt(h/H), R/r and the gain, digit for digit as the window "
+               "shows them.",
+               kHelpWidth) +
+           "\n\n"
+           "Exit status:\n"
+           "  0  the calculation succeeded (always with --batch)\n"
+           "  1  the calculation failed; stderr names the inputs to correct\n"
+           "  2  usage error: an unknown option, a missing or wrong value\n";
+}
+
 void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, const std::string& separator)
 {
+    // Results alone go to stdout, so that a script can read them as they are.
     for (const std::string& message : outcome.messages)
-        out << "Attention! " << message << '\n';
+        err << "vexno-calc: warning: " << message << '\n';
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
@@ -98,17 +148,20 @@ std::string LocaleDecimalSeparator()
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{
-        "Vexno Antenna Calculator, command-line edition.\n"
-        "Computes the radio horizon r, the first-maximum height hm1, the field intensity Ea, the ratios "
-        "sqrt(h/H) and R/r, and the gain the receiving antenna with its amplifier must have. Each value is "
-        "the text exactly as typed into the window; a value left out takes the window's initial value.",
-        "vexno-calc"};
+    CLI::App app{"vexno-calc: the Vexno Antenna Calculator on the command line.", "vexno-calc"};
     CalcCase calcCase;
     std::string band(kBandCaptions[InitialInputs::band - 1]);
     std::optional<std::string> separatorOption;
     bool json = false;
     bool batch = false;
+
+    // Help is --help alone: -h would read like --h, the receiver height.
+    app.set_help_flag("--help", "print this help and exit");
+    app.set_version_flag("--version", VersionLine("vexno-calc"), "print the version and exit");
+    app.get_formatter()->column_width(kHelpColumn);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "vexno-calc: " + std::string(error.what()) + "\nTry 'vexno-calc --help' for the options.\n";
+    });
 
     // One option per input, named, explained and defaulted from the quantity table.
     for (const Quantity& quantity : kInputQuantities) {
@@ -120,27 +173,36 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         const std::string name = "--" + std::string(quantity.key);
         const auto input = static_cast<CalcInput>(&quantity - kInputQuantities.data());
         if (quantity.kind == QuantityKind::DecimalText) {
-            std::string initial(quantity.initialText);
-            initial.replace(initial.find('.'), 1, "<sep>");
-            app.add_option(name, calcCase.OptionalText(input), help + " [default: " + initial + "]");
+            help += " (default: " + InitialText(input, ",") + " with the separator in use)";
+            app.add_option(name, calcCase.OptionalText(input), HelpLines(help));
         } else {
-            app.add_option(name, calcCase.Text(input), help)->capture_default_str();
+            app.add_option(name, calcCase.Text(input), HelpLines(help))->capture_default_str();
         }
     }
-    app.add_option("--band", band, "television band: I, II, III, IV,V or 1-4")->capture_default_str();
-    app.add_option("--sep", separatorOption, "decimal separator, one character [default: the locale's]");
-    app.add_flag("--json", json, "print the outcome as one JSON object");
+    app.add_option("--band", band, HelpLines("television band: I, II, III, IV,V or 1-4"))
+        ->type_name("BAND")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ParseBandOption(text) ? std::string() : "must be I, II, III, IV,V or 1-4, not '" + text + "'";
+            },
+            "", "band"));
+    app.add_option("--sep", separatorOption,
+                   HelpLines("decimal separator, one character (default: the locale's, from LC_ALL, LC_NUMERIC or "
+                             "LANG)"))
+        ->type_name("CHAR");
+    app.add_flag("--json", json, HelpLines("print the outcome as one JSON object"));
     app.add_flag("--batch", batch,
-                 "read JSON lines from standard input, one case a line (keys H, h, R, f, P, m, beta, fstar, L as "
-                 "texts, band 0-4, sep, id), and answer each with one JSON line");
-    app.footer(
-        "Exit status: 0 after a successful calculation (and always in --batch mode), 1 when the "
-        "calculation fails or the options are wrong.");
+                 HelpLines("read cases as JSON lines from standard input and answer each with one JSON line "
+                           "(layouts in vexno-calc(1))"));
+    app.footer(HelpFooter());
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err);
+        // --help and --version end here too, on stdout with status 0; CLI11's
+        // own statuses for the other errors are folded into one.
+        return app.exit(error, out, err) == 0 ? kExitSuccess : kExitUsage;
     }
 
     if (batch) {
@@ -152,15 +214,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         } else {
             RunBatch(in, out);
         }
-        return 0;
+        return kExitSuccess;
     }
 
-    const std::optional<int> bandNumber = ParseBandOption(band);
-    if (!bandNumber) {
-        err << "vexno-calc: --band must be I, II, III, IV,V or 1-4, not '" << band << "'\n";
-        return 2;
-    }
-    calcCase.band = *bandNumber;
+    calcCase.band = *ParseBandOption(band);
     calcCase.separator = separatorOption.value_or(LocaleDecimalSeparator());
 
     const CaseOutcome outcome = RunCase(calcCase);
@@ -169,7 +226,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         PrintJson(outcome, out, separator);
     else
         PrintText(outcome, out, err, separator);
-    return outcome.failure ? 1 : 0;
+    return outcome.failure ? kExitCalcFailed : kExitSuccess;
 }
 
 }  // namespace vexno

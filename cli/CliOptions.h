@@ -8,6 +8,13 @@
 
 namespace vexno {
 
+// The exit statuses of vexno-calc, as its help and manual page state them.
+enum ExitStatus : int {
+    kExitSuccess = 0,
+    kExitCalcFailed = 1,  // the calculation failed
+    kExitUsage = 2,       // an unknown option, a missing or a wrong value
+};
+
 // Band by caption ("I", "II", "III", "IV,V") or number ("1".."4").
 std::optional<int> ParseBandOption(std::string_view text);
 

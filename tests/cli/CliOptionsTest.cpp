@@ -58,15 +58,17 @@ TEST(CliOptions, SpinBoxTextsReadAsTheWindowReadsThem)
     // "12a" is not an integer and counts as 0, which the R warning corrects.
     const CliRun run = RunCalc({"--sep", ".", "--R", "12a", "--f", "$64", "--m", "0.63", "--beta", "0.1"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.substr(0, 25), "Attention! R must be >0!\n");
+    EXPECT_EQ(run.err, "vexno-calc: warning: R must be >0!\n");
+    EXPECT_EQ(run.out.substr(0, 11), "r          ");
     EXPECT_NE(run.out.find("hm1        1.66666666666606 m"), std::string::npos);  // f = $64 = 100
 }
 
-TEST(CliOptions, AFailureNamesTheErrorAndTheInputsAndExitsWithOne)
+TEST(CliOptions, AFailureNamesTheErrorAndTheInputsOnStderrAndExitsWithOne)
 {
     const CliRun run = RunCalc({"--sep", ".", "--R", "0", "--m", "0,63"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Attention! R must be >0!\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("vexno-calc: warning: R must be >0!\n", 0), 0u);
     EXPECT_NE(run.err.find("'0,63' is not a valid floating point value"), std::string::npos);
     EXPECT_NE(run.err.find("EConvertError at step 6"), std::string::npos);
     EXPECT_NE(run.err.find("m must be a number written with your locale's decimal separator '.'"), std::string::npos);
@@ -84,12 +86,49 @@ TEST(CliOptions, JsonCarriesResultsOrTheExplainedError)
     EXPECT_NE(failed.out.find("\"class\": \"EZeroDivide\""), std::string::npos);
     EXPECT_NE(failed.out.find("\"explanation\": \"H must not be 0.\""), std::string::npos);
     EXPECT_NE(failed.out.find("\"results\": null"), std::string::npos);
+
+    // With --json everything, warnings too, is in the one object.
+    const CliRun warned = RunCalc({"--sep", ",", "--R", "0", "--json"});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_NE(warned.out.find("\"R must be >0!\""), std::string::npos);
+    EXPECT_EQ(warned.err, "");
 }
 
-TEST(CliOptions, RejectsAnUnknownBandAndUnknownOptions)
+TEST(CliOptions, EveryWrongOptionOrValueIsAUsageErrorWithStatusTwo)
 {
-    EXPECT_EQ(RunCalc({"--band", "VI"}).status, 2);
-    EXPECT_NE(RunCalc({"--nonsense"}).status, 0);
+    const std::vector<std::vector<const char*>> cases = {
+        {"--band", "VI"},
+        {"--band", "0"},
+        {"--band"},
+        {"--nonsense"},
+        {"-h"},
+        {"--H"},
+        {"--json", "--m"},
+        {"--H", "1", "--H", "2"},
+        {"stray"},
+        {"--json=maybe"},
+        {"--batch", "--band", "9"},
+    };
+    for (const auto& args : cases) {
+        std::string line;
+        for (const char* arg : args)
+            line += std::string(arg) + ' ';
+        const CliRun run = RunCalc(args);
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_EQ(run.out, "") << line;
+        EXPECT_EQ(run.err.rfind("vexno-calc: ", 0), 0u) << line << run.err;
+        EXPECT_NE(run.err.find("vexno-calc --help"), std::string::npos) << line;
+    }
+}
+
+TEST(CliOptions, HelpAndVersionAnswerOnStdoutWithStatusZero)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const CliRun run = RunCalc({"--band", "II", option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_NE(run.out, "") << option;
+        EXPECT_EQ(run.err, "") << option;
+    }
 }
 
 TEST(CliOptions, HelpNamesEveryOption)
