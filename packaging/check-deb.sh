@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks a built Debian package: its dependencies resolve, it unpacks into a
+# Checks a built Debian package: lintian finds nothing to say about it, its
+# dependencies resolve, its programs are hardened, it unpacks into a
 # throwaway root with everything in place, and both programs start from
 # there. With --install (CI machines only: it changes the system) it also
 # installs the package with apt-get, starts the installed programs and
@@ -15,6 +16,12 @@ fail() { echo "check-deb: $*" >&2; exit 1; }
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
+# Every tag lintian knows, down to the pedantic ones, counts: the hardening
+# tags are of the "info" kind. An override needs a written reason in the
+# package.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" ||
+    fail "lintian has something to say about $(basename "$deb") (above)"
+
 # Dependencies must resolve against the machine's package lists.
 if [[ -z $(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial) ]]; then
     "${sudo_cmd[@]}" apt-get update -qq
@@ -24,18 +31,36 @@ apt-get install --simulate --no-install-recommends "$deb" >/dev/null || fail "de
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+doc=usr/share/doc/vexno-antenna-calculator
 for file in usr/bin/vexno-antenna usr/bin/vexno-calc \
-            usr/share/applications/org.vexno.AntennaCalculator.desktop \
-            usr/share/metainfo/org.vexno.AntennaCalculator.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/org.vexno.AntennaCalculator.svg \
-            usr/share/icons/hicolor/64x64/apps/org.vexno.AntennaCalculator.png \
-            usr/share/man/man1/vexno-antenna.1 usr/share/man/man1/vexno-calc.1; do
+            usr/share/applications/org.vexno.antennacalculator.desktop \
+            usr/share/metainfo/org.vexno.antennacalculator.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/org.vexno.antennacalculator.svg \
+            usr/share/icons/hicolor/64x64/apps/org.vexno.antennacalculator.png \
+            usr/share/man/man1/vexno-antenna.1.gz usr/share/man/man1/vexno-calc.1.gz \
+            usr/share/bash-completion/completions/vexno-antenna \
+            usr/share/bash-completion/completions/vexno-calc \
+            $doc/copyright $doc/changelog.gz $doc/README; do
     [[ -e $root/$file ]] || fail "missing /$file"
+done
+grep -q '^License: GPL-3.0-or-later$' "$root/$doc/copyright" || fail "the copyright file names no GPL-3.0-or-later"
+
+# Lintian checks PIE, RELRO, bind-now and fortified functions (the
+# "hardening-no-*" tags); the stack protector it leaves out.
+for program in vexno-antenna vexno-calc; do
+    symbols=$(readelf --dyn-syms --wide "$root/usr/bin/$program")
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
 done
 
 start_both() {
     local bin=$1
-    "$bin/vexno-calc" --sep . --json | grep -q '"text": "-143"' || fail "$bin/vexno-calc gives no result"
+    local answer
+    answer=$("$bin/vexno-calc" --sep . --json) || fail "$bin/vexno-calc fails"
+    grep -q '"text": "-143"' <<<"$answer" || fail "$bin/vexno-calc gives no result"
+    [[ $("$bin/vexno-calc" --version) == *") $(dpkg-deb -f "$deb" Version)" ]] ||
+        fail "$bin/vexno-calc --version does not give the package version"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin/vexno-antenna" --version >/dev/null ||
+        fail "$bin/vexno-antenna --version needs a display"
     QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: VEXNO_QUIT_AFTER_FIRST_PAINT=1 \
         timeout 60 "$bin/vexno-antenna" || fail "$bin/vexno-antenna did not start and end cleanly"
 }

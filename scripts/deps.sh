@@ -15,7 +15,7 @@ test_packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev
     python3-xlib gdb dbus-daemon
-    desktop-file-utils appstream man-db dpkg-dev file
+    desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 case "${1:-}" in

@@ -23,8 +23,9 @@ run_suite() {
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_BENCH=ON
 
-# The Debian package: built from the tested binaries, unpacked into a
-# throwaway root and started; on CI also installed with apt-get and removed.
+# The Debian package: built from the tested binaries, checked by lintian,
+# unpacked into a throwaway root and started; on CI also installed with
+# apt-get and removed.
 rm -f build/test/*.deb
 (cd build/test && cpack -G DEB >/dev/null)
 install_check=()

@@ -143,7 +143,7 @@ int RunApplication(QApplication& app,
 
     app.setApplicationName(QStringLiteral("vexno-antenna"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexno.AntennaCalculator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexno.antennacalculator"));
     app.setFont(WindowFont());
     app.setWindowIcon(ApplicationIcon());
     // Only closing the main window ends the program (see TForm1::closeEvent).
