@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iostream>
@@ -25,6 +26,8 @@ namespace {
 // option names in the first kHelpColumn, their descriptions wrapped beside.
 constexpr std::size_t kHelpWidth = 79;
 constexpr std::size_t kHelpColumn = 20;
+// A space the help is not broken at, so that a unit stays with its text.
+constexpr char kNoBreak = '\x1f';
 
 // Breaks text at spaces into lines of at most width characters; CLI11
 // indents the lines after the first to the description column.
@@ -46,6 +49,7 @@ std::string WrapText(std::string_view text, std::size_t width)
         wrapped += word;
         lineLength += word.size();
     }
+    std::replace(wrapped.begin(), wrapped.end(), kNoBreak, ' ');
     return wrapped;
 }
 
@@ -169,7 +173,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             continue;
         std::string help(quantity.meaning);
         if (!quantity.unit.empty())
-            help += ", " + std::string(quantity.unit);
+            help += std::string(",") + kNoBreak + std::string(quantity.unit);
         const std::string name = "--" + std::string(quantity.key);
         const auto input = static_cast<CalcInput>(&quantity - kInputQuantities.data());
         if (quantity.kind == QuantityKind::DecimalText) {
