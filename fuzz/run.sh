@@ -11,6 +11,7 @@
 #   VEXNO_FUZZ_JOBS      parallel compile jobs (2)
 #   VEXNO_FUZZ_NICE      niceness of the fuzz runs (10)
 #   VEXNO_FUZZ_TOLERATE  checks of known faults to switch off, see fuzz/README.md
+#   VEXNO_FUZZ_WERROR    ON to treat compiler warnings as errors (OFF)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,7 @@ build=${VEXNO_FUZZ_BUILD:-build/fuzz}
 jobs=${VEXNO_FUZZ_JOBS:-2}
 niceness=${VEXNO_FUZZ_NICE:-10}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build with its Debian package, the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short bounded run of every fuzz target.
+# Checks the formatting, then builds and runs every test: the normal build
+# with its Debian package, the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short bounded run of every fuzz target.
+# Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+scripts/format.sh --check
 
 # No include cycles, and a calculation core free of Qt, ui/ and cli/.
 python3 scripts/check-includes.py
@@ -16,7 +18,7 @@ jobs=$(nproc)
 
 run_suite() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake -S . -B "$dir" -G Ninja -DVEXNO_WERROR=ON "$@"
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
@@ -35,4 +37,4 @@ packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXNO_SANITIZE=ON
 
-fuzz/run.sh 20
+VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20

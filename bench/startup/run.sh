@@ -44,12 +44,19 @@ measure() {
 QT_QPA_PLATFORM=offscreen measure offscreen
 
 # One virtual display for all the X runs, so that its start is not counted.
-display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# With -displayfd the server takes a display number nobody holds and writes
+# it once it accepts connections: a guessed number could be another server's.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+number=
+for _ in $(seq 200); do
+    # read succeeds only on a whole line: the number is complete.
+    if read -r number <"$work/display" 2>/dev/null; then break; fi
+    number=
+    kill -0 $xvfb 2>/dev/null || break
     sleep 0.1
 done
-DISPLAY=$display QT_QPA_PLATFORM=xcb measure "xcb on Xvfb"
+[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$number QT_QPA_PLATFORM=xcb measure "xcb on Xvfb"

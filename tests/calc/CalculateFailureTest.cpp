@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "EConvertError",
                 "'x' is not a valid floating point value",
                 {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CalculateFailure, ReportsTheInputsReadSoFar)
 {

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {},
                Texts{"381849", "6.9849193128687E-8", "2.36042673848949E19", "1", "2.61883330614102E-6", "-743"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Calculate, ReadsInStepOrderAndWritesOnlyAfterTheLastStep)
 {

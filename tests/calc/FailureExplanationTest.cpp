@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    19,
                    "Choose a band.",
                    {In::band}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // With a negative beta* the feeder multiplies the signal: A grows beyond 1 and
 // G falls below the six-byte range although Ea is ordinary. The inputs at

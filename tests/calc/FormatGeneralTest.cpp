@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"MinusInfinity", -kInf, "INF"},
                       FormatRow{"NaN", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
                       FormatRow{"NegativeNaN", -std::numeric_limits<long double>::quiet_NaN(), "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FormatGeneral, StoredSixByteValuesShowTheirRounding)
 {

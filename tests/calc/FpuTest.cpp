@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,23 @@ std::string ErrorClassOf(const std::function<void()>& operation)
         return error.ClassName();
     }
     return "none";
+}
+
+// EXPECT_NEAR takes doubles and would round both sides to 53 bits before
+// comparing; this keeps all 64 bits of the Extended values.
+::testing::AssertionResult NearInExtended(const char* actualText,
+                                          const char* expectedText,
+                                          const char* toleranceText,
+                                          long double actual,
+                                          long double expected,
+                                          long double tolerance)
+{
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    std::ostringstream message;
+    message << std::hexfloat << actualText << " is " << actual << ", " << expectedText << " is " << expected
+            << ": further apart than " << toleranceText << " (" << tolerance << ")";
+    return ::testing::AssertionFailure() << message.str();
 }
 
 struct OperationRow {
@@ -66,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OperationRow{"PowerUnderflowsToZero", [] { fpu::Checked::Pow10(-6000.0L); }, "none"},
                       OperationRow{"Inexact", [] { fpu::Checked::Div(1.0L, 3.0L); }, "none"},
                       OperationRow{"SqrtOfNegativeZero", [] { fpu::Checked::Sqrt(-0.0L); }, "none"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Silent conditions leave no error flag behind, so one clearing serves a
 // whole run of operations.
@@ -98,11 +116,11 @@ TEST(CheckedArithmetic, PowerAndLogarithm)
     fpu::ClearFlags();
     EXPECT_EQ(fpu::Checked::Pow10(0.0L), 1.0L);
     EXPECT_EQ(fpu::Checked::Pow10(-0.0L), 1.0L);
-    EXPECT_NEAR(fpu::Checked::Pow10(-1.0L), 0x1.999999999999999ap-4L, 0x1p-65L);
-    EXPECT_NEAR(fpu::Checked::Pow10(38.0L), 0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
-    EXPECT_NEAR(fpu::Checked::Pow10(-38.5L), 0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
-    EXPECT_NEAR(fpu::Checked::Log10(1000.0L), 3.0L, 0x1p-61L);
-    EXPECT_NEAR(fpu::Checked::Log10(0x1p-128L), -0x1.34413509f79fef32p+5L, 0x1p-56L);
+    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(-1.0L), 0x1.999999999999999ap-4L, 0x1p-65L);
+    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(38.0L), 0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
+    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(-38.5L), 0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
+    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Log10(1000.0L), 3.0L, 0x1p-61L);
+    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Log10(0x1p-128L), -0x1.34413509f79fef32p+5L, 0x1p-56L);
 }
 
 TEST(ErrorClasses, CarryTheirFixedMessages)

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundRow{"MinusInfinity", -std::numeric_limits<long double>::infinity(), std::nullopt},
                       RoundRow{"NaN", std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
                       RoundRow{"Denormal", std::numeric_limits<long double>::denorm_min(), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RoundToInteger, NegativeZeroResultIsShownWithoutSign)
 {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Table,
                                            IntegerTextRow{"TwoSigns", "--4", std::nullopt},
                                            IntegerTextRow{"LeadingTab", "\t4", std::nullopt},
                                            IntegerTextRow{"FullWidthDigit", "\xEF\xBC\x94", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadSpinEditValue, UnreadableTextGivesTheMinimumWithoutClamping)
 {

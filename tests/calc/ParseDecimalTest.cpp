@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedRow{"TinyGivesZero", "1E-4999", 0.0L},
                       AcceptedRow{"NineteenDigits", "1844674407370955161,5", 0x1.9999999999999998p+60L},
                       AcceptedRow{"LargestIntegerBelow2To64", "18446744073709551615", 0x1.fffffffffffffffep+63L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseDecimal, HugeExponentsStillReadWhenNoDigitIsLeftOver)
 {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "ManyDigitsOverflow",
                           "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
                           "E4900"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseDecimal, EmbeddedNulIsPartOfTheText)
 {

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0.10000000000002273736"},
                       EncodingRow{"0.63", 0x1.428f5c28f5c28f5cp-1L, MakeReal48(0x80, 0x7B, 0x14, 0xAE, 0x47, 0x21),
                                   "0.63000000000010913936"}),
-    [](const auto& info) {
-        std::string name = info.param.decimal;
+    [](const auto& row) {
+        std::string name = row.param.decimal;
         for (char& c : name)
             if (c == '.')
                 c = '_';
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreRow{"Dec1_71E38", 0x1.014acdd95e8f76fep+127L, std::nullopt},
         StoreRow{"Dec3Em39", 0x1.05563c4ffe222934p-128L, MakeReal48(0x01, 0xFF, 0x27, 0x1E, 0xAB, 0x02)},
         StoreRow{"Dec2_9Em39", 0x1.f940527884ecb60ep-129L, kZero}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Real48Load, ZeroExponentByteLoadsAsPlusZeroWhateverTheOtherBytes)
 {

@@ -13,9 +13,9 @@ status=0; "$calc" --json --sep . --h 0 </dev/null >/dev/null || status=$?
 
 # Streaming: the first answer must come before the input is closed.
 coproc CALC { "$calc" --batch; }
-# Bash unsets CALC_PID as soon as the coprocess has ended, which may be
-# before the wait below.
-calc_pid=$CALC_PID
+# bash unsets CALC_PID as soon as it has reaped the ended coprocess, which on
+# a busy machine can happen before the wait below: keep the pid ourselves.
+calcPid=$CALC_PID
 echo '{"id":1}' >&"${CALC[1]}"
 IFS= read -r -t 60 answer <&"${CALC[0]}" || fail "no answer while input is still open"
 [[ $answer == '{"id":1,'* ]] || fail "unexpected answer: $answer"
@@ -23,5 +23,5 @@ echo 'garbage' >&"${CALC[1]}"
 IFS= read -r -t 60 answer <&"${CALC[0]}" || fail "no answer to a malformed line"
 [[ $answer == '{"id":null,"messages":[],"results":null,"error":{"step":0,"class":"input"'* ]] || fail "bad: $answer"
 exec {CALC[1]}>&-
-wait "$calc_pid" || fail "batch mode must exit 0"
+wait "$calcPid" || fail "batch mode must exit 0"
 echo "ok"

@@ -312,7 +312,7 @@ private slots:
         }
         QCOMPARE(table->cellAt(0, 0)->tableCellInterface()->columnExtent(), 7);
         QCOMPARE(table->cellAt(0, 6), table->cellAt(0, 0));
-        QVERIFY(!table->cellAt(rows.size(), 0));
+        QVERIFY(!table->cellAt(static_cast<int>(rows.size()), 0));
 
         // Channel 21 is found by its number, with its middle frequency.
         int channel21 = -1;

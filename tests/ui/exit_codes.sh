@@ -64,6 +64,24 @@ main_window() {
     return 1
 }
 
+# The Application menu's pop-up, a window of the program's own with no title
+# of its own, once it is on screen: waits up to 20 s for it (a fixed pause
+# loses the race on a busy machine).
+application_menu() {
+    for _ in $(seq 200); do
+        for id in $(xwininfo -root -children | awk '/"vexno-antenna": \("vexno-antenna"/ && !/ 1x1\+/ {print $1}'); do
+            if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "FAIL: the Application menu did not open" >&2
+    server_report
+    return 1
+}
+
 # Waits up to 20 s for the program to end; sets code to its exit code.
 # (Not in a subshell: only this shell can wait for the program.)
 wait_exit() {
@@ -91,11 +109,8 @@ check() {
 win=$(main_window)
 sleep 0.5
 xdotool mousemove --window "$win" 30 10 click 1
-sleep 0.5
-# The menu's pop-up, a window of the program's own with no title of its
-# own: "Calculate", then "Exit" in its lower half.
-popup=$(xwininfo -root -children | awk '/"vexno-antenna": \("vexno-antenna"/ && !/ 1x1\+/ {print $1; exit}')
-[ -n "$popup" ] || { echo "FAIL: the Application menu did not open"; exit 1; }
+# "Calculate", then "Exit" in the menu's lower half.
+popup=$(application_menu)
 eval "$(xdotool getwindowgeometry --shell "$popup")"
 xdotool mousemove --window "$popup" $((WIDTH / 2)) $((HEIGHT * 3 / 4)) click 1
 wait_exit $pid

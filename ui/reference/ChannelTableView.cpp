@@ -127,7 +127,7 @@ void PaintHeadingCell(QPainter& painter, const HeadingCell& cell)
     const QRect rect = CellRect(cell.first, cell.last, cell.top, cell.bottom);
     const QFontMetricsF metrics(SerifBold(kHeadingPixels));
     const qreal lineHeight = metrics.height();
-    const qreal blockTop = rect.top() + (rect.height() - lineHeight * cell.lines.size()) / 2;
+    const qreal blockTop = rect.top() + (rect.height() - lineHeight * static_cast<qreal>(cell.lines.size())) / 2;
     for (int i = 0; i < cell.lines.size(); ++i) {
         const HeadingLine& line = cell.lines[i];
         const qreal room = rect.width() - 4;  // two pixels clear of each rule
@@ -234,7 +234,8 @@ QList<int> ChannelTableView::RowRules()
     });
     const qsizetype channels = rows.size() - sections;
     const qreal channelHeight =
-        channels > 0 ? qreal(kLastRule - kHeadingRule - sections * kSectionRowHeight) / channels : 0;
+        channels > 0 ? qreal(kLastRule - kHeadingRule - sections * kSectionRowHeight) / static_cast<qreal>(channels)
+                     : 0;
 
     QList<int> rules = {0, kHeadingRule};
     int sectionsAbove = 0;

@@ -23,7 +23,7 @@ QFont CaptionFont(const QFont& font, const QString& caption, qreal room, QPaintD
     if (natural <= room || caption.isEmpty())
         return font;
     QFont fitted = font;
-    fitted.setLetterSpacing(QFont::AbsoluteSpacing, (room - natural) / caption.size());
+    fitted.setLetterSpacing(QFont::AbsoluteSpacing, (room - natural) / static_cast<qreal>(caption.size()));
     return fitted;
 }
 

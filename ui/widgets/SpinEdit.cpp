@@ -75,19 +75,20 @@ public:
             return Acceptable;
         // Find the inserted run: what the new text does not share with the
         // old one at its start and end.
-        const int common = std::min(previous.size(), input.size());
-        int prefix = 0;
+        const qsizetype common = std::min(previous.size(), input.size());
+        qsizetype prefix = 0;
         while (prefix < common && previous[prefix] == input[prefix])
             ++prefix;
-        int suffix = 0;
+        qsizetype suffix = 0;
         while (suffix < common - prefix && previous[previous.size() - 1 - suffix] == input[input.size() - 1 - suffix])
             ++suffix;
-        const int inserted = input.size() - prefix - suffix;
-        const int room = limit - (input.size() - inserted);
+        const qsizetype inserted = input.size() - prefix - suffix;
+        const qsizetype room = limit - (input.size() - inserted);
         if (room <= 0)
             return Invalid;
         input = input.left(prefix) + input.mid(prefix, room) + input.right(suffix);
-        pos = prefix + room;
+        // prefix + room = limit - suffix: within the limit, an int.
+        pos = static_cast<int>(prefix + room);
         return Acceptable;
     }
 

@@ -9,7 +9,8 @@
 namespace vexno::testing {
 namespace {
 
-using u128 = unsigned __int128;
+// A GCC and Clang extension, hence __extension__ for -Wpedantic.
+__extension__ typedef unsigned __int128 u128;
 
 // Non-negative integer of any size, 64-bit limbs, least significant first.
 class BigUInt {

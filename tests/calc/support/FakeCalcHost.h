@@ -35,7 +35,7 @@ struct ShownMessage {
 
 class FakeCalcHost : public CalcHost {
 public:
-    explicit FakeCalcHost(HostInputs inputs = {}) : inputs(std::move(inputs)) {}
+    explicit FakeCalcHost(HostInputs fixedInputs = {}) : inputs(std::move(fixedInputs)) {}
 
     std::int32_t ReadValue(CalcInput input) override;
     std::string ReadText(CalcInput input) override;

@@ -212,8 +212,9 @@ void ChannelTableTest::frequenciesAgree()
         // lambda = 300 / f mid, true to within one unit of its last digit.
         const auto l = Thousandths(lambda);
         QVERIFY(l);
-        const qreal exact = 300.0 / (*Thousandths(mid) / 1000.0);
-        QVERIFY2(std::abs(*l / 1000.0 - exact) < LastDigitUnit(lambda) / 1000.0,
+        // Counts of thousandths this small are exact as doubles.
+        const qreal exact = 300.0 / (static_cast<qreal>(*Thousandths(mid)) / 1000.0);
+        QVERIFY2(std::abs(static_cast<qreal>(*l) / 1000.0 - exact) < static_cast<qreal>(LastDigitUnit(lambda)) / 1000.0,
                  qPrintable(QStringLiteral("%1 against %2").arg(lambda).arg(exact)));
     }
 }
