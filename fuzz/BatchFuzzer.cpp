@@ -114,7 +114,7 @@ void CheckAnswer(std::string_view line, const std::string& answerText)
 
     const Json input = Json::parse(line);
     if (errorClass == "EConvertError") {
-        const auto text = CaseText(input, std::string(QuantityOf(step == 6 ? CalcInput::m : CalcInput::betaStar).key));
+        const auto text = CaseText(input, QuantityOf(step == 6 ? CalcInput::m : CalcInput::betaStar).key.data());
         FUZZ_CHECK(step == 6 || step == 8, "only m and beta* raise EConvertError", details);
         if (text && !(Tolerated("nul-in-message") && text->find('\0') != std::string::npos))
             FUZZ_CHECK(message == "'" + *text + "' is not a valid floating point value",
