@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FixedHost.h"
+#include "OutcomeJson.h"
 
 namespace vexno {
 namespace {
@@ -209,45 +209,6 @@ private:
     std::string error_;
 };
 
-// Appends text as a JSON string. The texts written here come from a parsed
-// line or from the calculation, so they are valid UTF-8 already.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plainStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text, plainStart, i - plainStart);  // the run of plain characters before it
-        plainStart = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out.append(text, plainStart, std::string_view::npos);
-    out += '"';
-}
-
-void AppendErrorLine(std::string& out, const std::string& message)
-{
-    // The parser's message may quote bytes of a broken line: replace what is not UTF-8.
-    out += R"({"id":null,"messages":[],"results":null,"error":{"step":0,"class":"input","message":)";
-    out += Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += "}}";
-}
-
 // The "id" of a line whose id is an object or an array, parsed as a document.
 Json StructuredId(std::string_view line)
 {
@@ -263,47 +224,13 @@ void AppendAnswer(std::string& out, std::string_view line)
     std::string error;
     const std::optional<CalcCase> calcCase = reader.Case(error);
     if (!calcCase) {
-        AppendErrorLine(out, error);
+        // The parser's message may quote bytes of a broken line; the writer
+        // replaces what is not UTF-8.
+        AppendInputErrorLine(out, {}, error);
         return;
     }
-    const CaseOutcome outcome = RunCase(*calcCase);
-
-    out += "{\"id\":";
-    out += (reader.IdIsStructured() ? StructuredId(line) : reader.Id())
-               .dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += ",\"messages\":[";
-    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendJsonString(out, outcome.messages[i]);
-    }
-    out += "],\"results\":";
-    if (outcome.results) {
-        out += '[';
-        for (std::size_t i = 0; i < outcome.results->size(); ++i) {
-            if (i > 0)
-                out += ',';
-            AppendJsonString(out, (*outcome.results)[i]);
-        }
-        out += ']';
-    } else {
-        out += "null";
-    }
-    out += ",\"error\":";
-    if (outcome.failure) {
-        char step[16];
-        const auto end = std::to_chars(step, step + sizeof step, outcome.failure->step).ptr;
-        out += "{\"step\":";
-        out.append(step, end);
-        out += ",\"class\":";
-        AppendJsonString(out, outcome.failure->errorClass);
-        out += ",\"message\":";
-        AppendJsonString(out, outcome.failure->message);
-        out += '}';
-    } else {
-        out += "null";
-    }
-    out += '}';
+    const Json id = reader.IdIsStructured() ? StructuredId(line) : reader.Id();
+    AppendAnswerLine(out, id.dump(-1, ' ', false, Json::error_handler_t::replace), RunCase(*calcCase));
 }
 
 bool IsBlank(std::string_view line)

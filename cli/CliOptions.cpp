@@ -10,12 +10,12 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "Batch.h"
 #include "FailureExplanation.h"
 #include "FixedHost.h"
 #include "NumberText.h"
+#include "OutcomeJson.h"
 #include "Quantities.h"
 #include "Version.h"
 
@@ -93,37 +93,6 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
             out << ' ' << ResultUnit(result);
         out << '\n';
     }
-}
-
-void PrintJson(const CaseOutcome& outcome, std::ostream& out, const std::string& separator)
-{
-    nlohmann::ordered_json json;
-    json["messages"] = outcome.messages;
-    if (outcome.results) {
-        nlohmann::ordered_json results;
-        for (int i = 0; i < kCalcResultCount; ++i) {
-            const auto result = static_cast<CalcResult>(i);
-            results[std::string(ResultLabel(result))] = {{"text", (*outcome.results)[static_cast<std::size_t>(i)]},
-                                                         {"unit", ResultUnit(result)}};
-        }
-        json["results"] = results;
-    } else {
-        json["results"] = nullptr;
-    }
-    if (outcome.failure) {
-        const FailureExplanation explanation = ExplainFailure(*outcome.failure, separator);
-        nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
-        for (const CalcInput input : explanation.inputs)
-            inputs.push_back(InputLabel(input));
-        json["error"] = {{"step", outcome.failure->step},
-                         {"class", outcome.failure->errorClass},
-                         {"message", outcome.failure->message},
-                         {"explanation", explanation.sentence},
-                         {"inputs", inputs}};
-    } else {
-        json["error"] = nullptr;
-    }
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace
@@ -227,7 +196,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const CaseOutcome outcome = RunCase(calcCase);
     const std::string& separator = DecimalSeparator();
     if (json)
-        PrintJson(outcome, out, separator);
+        out << OutcomeDocument(outcome, separator) << '\n';
     else
         PrintText(outcome, out, err, separator);
     return outcome.failure ? kExitCalcFailed : kExitSuccess;
