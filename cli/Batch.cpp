@@ -79,9 +79,8 @@ struct Chunk {
 };
 
 // The reader (the calling thread) cuts the input into chunks, jobs workers
-// answer them, and a writer thread writes the answers in input order. A ring
-// of chunks bounds the memory: the reader waits for the writer when all
-// are in use.
+// answer them and write the answers in input order. A ring of chunks bounds
+// the memory: the reader waits when all are in use.
 class Pipeline {
 public:
     Pipeline(int in, int out, unsigned jobs) : in_(in), out_(out), jobs_(jobs == 0 ? 1 : jobs), ring_(2 * jobs_ + 2) {}
@@ -99,7 +98,6 @@ public:
             return ErrorText("cannot start", errno);
 
         std::vector<std::thread> threads;
-        threads.emplace_back([this] { WriteAnswers(); });
         for (unsigned i = 0; i < jobs_; ++i)
             threads.emplace_back([this] { AnswerChunks(); });
         ReadLines();
@@ -108,7 +106,6 @@ public:
             inputEnded_ = true;
         }
         workReady_.notify_all();
-        answersReady_.notify_all();
         for (std::thread& thread : threads)
             thread.join();
         ::close(wake_);
@@ -130,7 +127,6 @@ private:
             const std::uint64_t one = 1;
             [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
             workReady_.notify_all();
-            answersReady_.notify_all();
             slotFree_.notify_all();
         }
     }
@@ -138,7 +134,11 @@ private:
     Chunk* NextFreeChunk()
     {
         std::unique_lock lock(mutex_);
-        slotFree_.wait(lock, [this] { return stop_ || filled_ - written_ < ring_.size(); });
+        if (!stop_ && filled_ - written_ >= ring_.size()) {
+            readerWaiting_ = true;
+            slotFree_.wait(lock, [this] { return stop_ || filled_ - written_ < ring_.size(); });
+            readerWaiting_ = false;
+        }
         return stop_ ? nullptr : &ring_[filled_ % ring_.size()];
     }
 
@@ -271,12 +271,34 @@ private:
                 answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk->output);
                 line = newline + 1;
             }
-            {
-                std::lock_guard lock(mutex_);
-                chunk->done = true;
-            }
-            answersReady_.notify_one();
+            std::unique_lock lock(mutex_);
+            chunk->done = true;
+            if (!writing_)
+                WriteDoneChunks(lock);
         }
+    }
+
+    // Writes the answers of the chunks that are done, in input order, as
+    // far as they go: whichever worker finishes the oldest unwritten chunk
+    // writes it and the finished ones after it, while the others go on
+    // calculating. Called with the lock held; it is let go while writing.
+    void WriteDoneChunks(std::unique_lock<std::mutex>& lock)
+    {
+        writing_ = true;
+        while (!stop_ && written_ < filled_ && ring_[written_ % ring_.size()].done) {
+            const Chunk& chunk = ring_[written_ % ring_.size()];
+            lock.unlock();
+            const bool written = WriteAll(chunk.output);
+            lock.lock();
+            if (!written)
+                break;
+            ++written_;
+            // The reader is woken once half the ring is free, not for every
+            // chunk: each wake-up costs a system call on both sides.
+            if (readerWaiting_ && filled_ - written_ <= ring_.size() / 2)
+                slotFree_.notify_one();
+        }
+        writing_ = false;
     }
 
     // Writes all of data, waiting whenever a non-blocking descriptor is full.
@@ -301,42 +323,20 @@ private:
         return true;
     }
 
-    void WriteAnswers()
-    {
-        for (;;) {
-            Chunk* chunk;
-            {
-                std::unique_lock lock(mutex_);
-                answersReady_.wait(lock, [this] {
-                    return stop_ || (written_ < filled_ && ring_[written_ % ring_.size()].done) ||
-                           (inputEnded_ && written_ == filled_);
-                });
-                if (stop_ || written_ == filled_)
-                    return;
-                chunk = &ring_[written_ % ring_.size()];
-            }
-            if (!WriteAll(chunk->output))
-                return;
-            {
-                std::lock_guard lock(mutex_);
-                ++written_;
-            }
-            slotFree_.notify_one();
-        }
-    }
-
     const int in_, out_;
     const unsigned jobs_;
     int wake_ = -1;  // readable once the run must stop
 
     std::mutex mutex_;
-    std::condition_variable workReady_, answersReady_, slotFree_;
+    std::condition_variable workReady_, slotFree_;
     std::vector<Chunk> ring_;
     // Chunks handed to the workers, taken by them, and written, counted from
     // the start; chunk n lives in ring_[n % ring_.size()].
     std::uint64_t filled_ = 0, taken_ = 0, written_ = 0;
     bool inputEnded_ = false;
     bool stop_ = false;
+    bool writing_ = false;        // a worker is writing answers
+    bool readerWaiting_ = false;  // the reader waits for a free chunk
     std::string failure_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "DecimalSeparator.h"
 #include "Quantities.h"
@@ -103,6 +105,38 @@ std::string_view TrimTrailingSpace(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
+}
+
+// The text of a string value written without escapes, taken straight from
+// the line: the parser's first pass has checked its UTF-8 and that it holds
+// no control character, so the bytes between the quotes are the text.
+// Nothing when the token is not a string or has escapes. (Plain loops: the
+// texts are short, and a library search costs more to start than to run.)
+std::optional<std::string_view> PlainString(std::string_view token)
+{
+    if (token.empty() || token.front() != '"')
+        return std::nullopt;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (token[i] == '"')
+            return token.substr(1, i - 1);
+        if (token[i] == '\\')
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The key of a field, from the line where it has no escapes, else unescaped
+// by the parser. lineEnd bounds the search for its closing quote.
+simdjson::error_code KeyOfField(od::field& field, const char* lineEnd, std::string_view& key)
+{
+    const char* start = field.key().raw();
+    for (const char* at = start; at < lineEnd && *at != '\\'; ++at) {
+        if (*at == '"') {
+            key = std::string_view(start, static_cast<std::size_t>(at - start));
+            return simdjson::SUCCESS;
+        }
+    }
+    return field.unescaped_key().get(key);
 }
 
 const char* TypeName(od::json_type type)
@@ -271,7 +305,7 @@ void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
     for (auto member : object) {
         od::field field;
         std::string_view key;
-        if (auto error = std::move(member).get(field); error || (error = field.unescaped_key().get(key))) {
+        if (auto error = std::move(member).get(field); error || (error = KeyOfField(field, data + size, key))) {
             note(NotJson(error));
             return;
         }
@@ -292,6 +326,10 @@ void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
         if (kind == QuantityKind::WholeNumber || kind == QuantityKind::DecimalText) {
             std::string* text = kind == QuantityKind::WholeNumber ? &line.calcCase.Text(input)
                                                                   : &line.calcCase.OptionalText(input).emplace();
+            if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
+                text->assign(*plain);  // the common case, without copying through the parser
+                continue;
+            }
             std::string_view read;
             if (const auto error = value.get_string().get(read)) {
                 if (error != simdjson::INCORRECT_TYPE) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "Utf8.h"
 
@@ -17,6 +19,17 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return table;
 }();
 
+// Whether any of the eight bytes of word needs care: below 0x20, a quote, a
+// backslash or above 0x7F (the usual tests for a zero or small byte in a
+// word, done on all eight at once).
+bool AnyNeedsCare(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    return (control | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\')) | (word & kHighs)) != 0;
+}
+
 }  // namespace
 
 void JsonWriter::NewLine()
@@ -31,6 +44,14 @@ void JsonWriter::Quote(std::string_view text)
     out_ += '"';
     std::size_t plainStart = 0;  // the run of bytes since the last escape, copied in one piece
     for (std::size_t i = 0; i < text.size();) {
+        if (text.size() - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (!AnyNeedsCare(word)) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (!kNeedsCare[c]) {
             ++i;
