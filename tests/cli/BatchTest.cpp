@@ -204,7 +204,10 @@ TEST(Batch, LineNAnswersLineNAtEveryNumberOfJobs)
 {
     const std::string input = MixedLines(3000) + R"({"id":"last, without a newline"})";
     const std::string expected = Expected(input);
-    ASSERT_EQ(SplitLines(expected).size(), 3001u);
+    const std::vector<std::string> answers = SplitLines(expected);
+    ASSERT_EQ(answers.size(), 3001u);
+    for (const std::string& answer : answers)
+        ASSERT_TRUE(Json::accept(answer)) << answer;
     for (unsigned jobs : {1u, 2u, 3u, 8u}) {
         std::istringstream in(input);
         std::ostringstream out;
