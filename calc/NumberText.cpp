@@ -17,7 +17,10 @@ namespace {
 
 std::string& SeparatorStorage()
 {
-    static std::string separator = ".";
+    // One per thread: the window converts on its one thread only, so for it
+    // this is the program's separator; vexno-calc's batch workers each
+    // calculate their own cases, with each case's separator.
+    static thread_local std::string separator = ".";
     return separator;
 }
 

@@ -10,7 +10,8 @@
 
 namespace vexno {
 
-// The program-wide decimal separator, as UTF-8 (one character). '.' at start.
+// The decimal separator, as UTF-8 (one character), '.' at start. Each thread
+// has its own; the window converts on one thread only.
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(std::string_view separator);  // anything but one character gives "."
 

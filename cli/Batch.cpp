@@ -1,393 +1,417 @@
 #include "Batch.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
 #include <istream>
-#include <optional>
+#include <mutex>
 #include <ostream>
-#include <string>
+#include <thread>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "FixedHost.h"
+#include "BatchLine.h"
+#include "Fpu.h"
+#include "OutcomeJson.h"
 
 namespace vexno {
 namespace {
 
-using Json = nlohmann::json;
+// Input is read in blocks of this size; each block's complete lines go to
+// one worker as one chunk.
+constexpr std::size_t kReadBytes = 32 * 1024;
 
-// Deeper nesting than any case needs is refused while parsing, before a
-// recursive copy or dump of the value could exhaust the stack.
-constexpr std::size_t kMaxNesting = 64;
+constexpr std::string_view kOverlongProblem = "the line is longer than 1 MiB (1048576 bytes)";
 
-// A text field of the case: absent, a string, or a value of the wrong type.
-struct TextField {
-    std::optional<std::string> text;
-    bool wrongType = false;
-};
+std::string ErrorText(const char* what, int error)
+{
+    return std::string(what) + ": " + std::strerror(error);
+}
 
-// Reads a case from the parser's events without building a document. Only
-// the keys of the top-level object matter; an "id" that is an object or an
-// array is copied from the line afterwards.
-class CaseReader final : public nlohmann::json_sax<Json> {
+// Turns lines into answer lines; one per thread.
+class LineAnswerer {
 public:
-    enum Field { H, h, R, f, P, m, beta, fstar, L, kFieldCount };
-    // The key of each field, in the order above.
-    static constexpr std::string_view kKeys[kFieldCount] = {"H", "h", "R", "f", "P", "m", "beta", "fstar", "L"};
-
-    bool null() override { return Scalar(Json(nullptr)); }
-    bool boolean(bool value) override { return Scalar(Json(value)); }
-    bool number_integer(number_integer_t value) override
+    // Appends the answer and its newline. kLinePadding bytes after the line
+    // must be readable.
+    void Answer(const char* data, std::size_t size, std::string& out)
     {
-        if (AtTop() && key_ == "band")
-            band_ = value;
-        return Scalar(Json(value));
-    }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        // Anything above 4 is out of range; keep it from wrapping negative.
-        if (AtTop() && key_ == "band")
-            band_ = value <= 4 ? static_cast<long long>(value) : 5;
-        return Scalar(Json(value));
-    }
-    bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
-    bool string(string_t& value) override
-    {
-        if (AtTop()) {
-            if (TextField* field = FieldFor(key_)) {
-                field->text = std::move(value);
-                field->wrongType = false;
-                return true;
-            }
-            if (key_ == "sep") {
-                separator_ = std::move(value);
-                return true;
-            }
-            if (key_ == "band")
-                bandWrongType_ = true;
-            if (key_ == "id") {
-                id_ = Json(std::move(value));
-                idStructured_ = false;
-            }
+        if (size > kMaxLineBytes) {
+            AnswerOverlong(out);
+            return;
         }
-        return true;
-    }
-    bool binary(binary_t&) override { return Scalar(Json(nullptr)); }
-    bool start_object(std::size_t) override { return Open(true); }
-    bool key(string_t& value) override
-    {
-        if (depth_ == 1)
-            key_ = std::move(value);
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(false); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
-    {
-        error_ = std::string("not a JSON case: ") + error.what();
-        return false;
-    }
-
-    // The case, or the reason the line is not one.
-    std::optional<CalcCase> Case(std::string& error) const
-    {
-        if (!error_.empty()) {
-            error = error_;
-            return std::nullopt;
+        reader_.Read(data, size, line_);
+        if (line_.problem.empty()) {
+            RunCase(line_.calcCase, outcome_);
+            AppendAnswerLine(out, line_.rawId, outcome_);
+        } else {
+            AppendInputErrorLine(out, line_.rawId, line_.problem);
         }
-        for (int i = 0; i < kFieldCount; ++i) {
-            if (fields_[i].wrongType) {
-                error = "\"" + std::string(kKeys[i]) + "\" must be a string";
-                return std::nullopt;
-            }
-        }
-        if (bandWrongType_ || (band_ && (*band_ < 0 || *band_ > 4))) {
-            error = "\"band\" must be an integer from 0 to 4";
-            return std::nullopt;
-        }
-        CalcCase calcCase;
-        if (separator_)
-            calcCase.separator = *separator_;
-        auto take = [&](Field field, std::string& into) {
-            if (fields_[field].text)
-                into = *fields_[field].text;
-        };
-        take(H, calcCase.H);
-        take(h, calcCase.h);
-        take(R, calcCase.R);
-        take(f, calcCase.f);
-        take(P, calcCase.P);
-        take(fstar, calcCase.fStar);
-        take(L, calcCase.L);
-        calcCase.m = fields_[m].text;
-        calcCase.betaStar = fields_[beta].text;
-        if (band_)
-            calcCase.band = static_cast<int>(*band_);
-        return calcCase;
-    }
-
-    const Json& Id() const { return id_; }
-    bool IdIsStructured() const { return idStructured_; }
-
-private:
-    bool AtTop() const { return depth_ == 1; }
-
-    TextField* FieldFor(const std::string& key)
-    {
-        for (int i = 0; i < kFieldCount; ++i)
-            if (key == kKeys[i])
-                return &fields_[i];
-        return nullptr;
-    }
-
-    // A value other than a string, at any depth.
-    bool Scalar(Json value)
-    {
-        if (depth_ == 0)
-            return NotAnObject();
-        if (!AtTop())
-            return true;
-        if (TextField* field = FieldFor(key_)) {
-            field->text.reset();
-            field->wrongType = true;
-        }
-        if (key_ == "band")
-            bandWrongType_ = !value.is_number_integer();
-        if (key_ == "id") {
-            id_ = std::move(value);
-            idStructured_ = false;
-        }
-        return true;
-    }
-
-    bool Open(bool isObject)
-    {
-        if (depth_ == 0) {
-            if (!isObject)
-                return NotAnObject();
-        } else if (AtTop()) {
-            // An object or array as the value of a top-level key.
-            if (TextField* field = FieldFor(key_)) {
-                field->text.reset();
-                field->wrongType = true;
-            }
-            if (key_ == "band")
-                bandWrongType_ = true;
-            if (key_ == "id")
-                idStructured_ = true;
-        }
-        if (++depth_ > kMaxNesting) {
-            error_ = "a case may nest at most 64 levels deep";
-            return false;
-        }
-        return true;
-    }
-
-    bool Close()
-    {
-        --depth_;
-        return true;
-    }
-
-    bool NotAnObject()
-    {
-        error_ = "a case must be a JSON object";
-        return false;
-    }
-
-    std::size_t depth_ = 0;
-    std::string key_;
-    TextField fields_[kFieldCount];
-    std::optional<std::string> separator_;
-    std::optional<long long> band_;
-    bool bandWrongType_ = false;
-    Json id_ = nullptr;
-    bool idStructured_ = false;
-    std::string error_;
-};
-
-// Appends text as a JSON string. The texts written here come from a parsed
-// line or from the calculation, so they are valid UTF-8 already.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plainStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text, plainStart, i - plainStart);  // the run of plain characters before it
-        plainStart = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out.append(text, plainStart, std::string_view::npos);
-    out += '"';
-}
-
-void AppendErrorLine(std::string& out, const std::string& message)
-{
-    // The parser's message may quote bytes of a broken line: replace what is not UTF-8.
-    out += R"({"id":null,"messages":[],"results":null,"error":{"step":0,"class":"input","message":)";
-    out += Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += "}}";
-}
-
-// The "id" of a line whose id is an object or an array, parsed as a document.
-Json StructuredId(std::string_view line)
-{
-    const Json document = Json::parse(line, nullptr, false);
-    const auto it = document.find("id");
-    return it != document.end() ? *it : Json(nullptr);
-}
-
-void AppendAnswer(std::string& out, std::string_view line)
-{
-    CaseReader reader;
-    Json::sax_parse(line, &reader);
-    std::string error;
-    const std::optional<CalcCase> calcCase = reader.Case(error);
-    if (!calcCase) {
-        AppendErrorLine(out, error);
-        return;
-    }
-    const CaseOutcome outcome = RunCase(*calcCase);
-
-    out += "{\"id\":";
-    out += (reader.IdIsStructured() ? StructuredId(line) : reader.Id())
-               .dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += ",\"messages\":[";
-    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendJsonString(out, outcome.messages[i]);
-    }
-    out += "],\"results\":";
-    if (outcome.results) {
-        out += '[';
-        for (std::size_t i = 0; i < outcome.results->size(); ++i) {
-            if (i > 0)
-                out += ',';
-            AppendJsonString(out, (*outcome.results)[i]);
-        }
-        out += ']';
-    } else {
-        out += "null";
-    }
-    out += ",\"error\":";
-    if (outcome.failure) {
-        char step[16];
-        const auto end = std::to_chars(step, step + sizeof step, outcome.failure->step).ptr;
-        out += "{\"step\":";
-        out.append(step, end);
-        out += ",\"class\":";
-        AppendJsonString(out, outcome.failure->errorClass);
-        out += ",\"message\":";
-        AppendJsonString(out, outcome.failure->message);
-        out += '}';
-    } else {
-        out += "null";
-    }
-    out += '}';
-}
-
-bool IsBlank(std::string_view line)
-{
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-// Answers the complete lines at the start of pending and removes them.
-void AnswerCompleteLines(std::string& pending, std::string& out)
-{
-    std::size_t start = 0;
-    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string_view line(pending.data() + start, end - start);
-        if (IsBlank(line))
-            continue;
-        AppendAnswer(out, line);
         out += '\n';
     }
-    pending.erase(0, start);
-}
 
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR)
+    // The answer to a line too long to be read, kept or not.
+    static void AnswerOverlong(std::string& out)
+    {
+        AppendInputErrorLine(out, {}, kOverlongProblem);
+        out += '\n';
+    }
+
+private:
+    BatchLineReader reader_;
+    BatchLine line_;
+    CaseOutcome outcome_;
+};
+
+// Lines read in one block, and their answers once a worker has written them.
+struct Chunk {
+    std::string input;  // the lines are [begin, end), each with its newline; kLinePadding bytes follow end
+    std::size_t begin = 0, end = 0;
+    bool overlongFirst = false;  // a line too long to keep comes before them
+    std::string output;
+    bool done = false;
+};
+
+// The reader (the calling thread) cuts the input into chunks, jobs workers
+// answer them and write the answers in input order. A ring of chunks bounds
+// the memory: the reader waits when all are in use.
+class Pipeline {
+public:
+    Pipeline(int in, int out, unsigned jobs) : in_(in), out_(out), jobs_(jobs == 0 ? 1 : jobs), ring_(2 * jobs_ + 2) {}
+
+    std::string Run()
+    {
+        // A closed descriptor must fail here, before the event below could
+        // take its number.
+        if (::fcntl(in_, F_GETFL) < 0)
+            return ErrorText("cannot read the input", errno);
+        if (::fcntl(out_, F_GETFL) < 0)
+            return ErrorText("cannot write the answers", errno);
+        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake_ < 0)
+            return ErrorText("cannot start", errno);
+
+        std::vector<std::thread> threads;
+        for (unsigned i = 0; i < jobs_; ++i)
+            threads.emplace_back([this] { AnswerChunks(); });
+        ReadLines();
+        {
+            std::lock_guard lock(mutex_);
+            inputEnded_ = true;
+        }
+        workReady_.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+        ::close(wake_);
+        return failure_;
+    }
+
+private:
+    // Records the first failure. Output failures stop everything; after an
+    // input failure the lines already read are still answered.
+    void Fail(std::string message, bool stop)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (failure_.empty())
+                failure_ = std::move(message);
+            stop_ = stop_ || stop;
+        }
+        if (stop) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+            workReady_.notify_all();
+            slotFree_.notify_all();
+        }
+    }
+
+    Chunk* NextFreeChunk()
+    {
+        std::unique_lock lock(mutex_);
+        if (!stop_ && filled_ - written_ >= ring_.size()) {
+            readerWaiting_ = true;
+            slotFree_.wait(lock, [this] { return stop_ || filled_ - written_ < ring_.size(); });
+            readerWaiting_ = false;
+        }
+        return stop_ ? nullptr : &ring_[filled_ % ring_.size()];
+    }
+
+    void Hand(Chunk& chunk, std::size_t begin, std::size_t end, bool overlongFirst)
+    {
+        chunk.begin = begin;
+        chunk.end = end;
+        chunk.overlongFirst = overlongFirst;
+        {
+            std::lock_guard lock(mutex_);
+            chunk.done = false;
+            ++filled_;
+        }
+        workReady_.notify_one();
+    }
+
+    // Reads what the input has, up to size bytes, waiting for it when the
+    // descriptor is non-blocking. Returns the count, 0 at the end, -1 when
+    // the run is over.
+    ssize_t ReadSome(char* into, std::size_t size)
+    {
+        for (;;) {
+            pollfd waitFor[2] = {{in_, POLLIN, 0}, {wake_, POLLIN, 0}};
+            if (::poll(waitFor, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                Fail(ErrorText("cannot wait for the input", errno), false);
+                return -1;
+            }
+            if (waitFor[1].revents != 0)
+                return -1;
+            const ssize_t count = ::read(in_, into, size);
+            if (count >= 0)
+                return count;
+            if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+                Fail(ErrorText("cannot read the input", errno), false);
+                return -1;
+            }
+        }
+    }
+
+    // The chunk being filled holds the start of a line, length bytes, that
+    // has not ended yet. Each byte is read once and moved at most once (into
+    // the next chunk, with the rest of its line), and a line longer than the
+    // cap is dropped as it arrives: time linear in the input, memory bounded.
+    void ReadLines()
+    {
+        Chunk* chunk = NextFreeChunk();
+        std::size_t length = 0;
+        bool skipping = false;  // inside a line too long to keep, already answered
+        while (chunk) {
+            if (chunk->input.size() < length + kReadBytes + kLinePadding + 1)
+                chunk->input.resize(length + kReadBytes + kLinePadding + 1);
+            char* data = chunk->input.data();
+            const ssize_t count = ReadSome(data + length, kReadBytes);
+            if (count < 0)
+                return;
+            if (count == 0) {
+                // A last line without a newline is a line all the same.
+                if (length > 0) {
+                    data[length] = '\n';
+                    Hand(*chunk, 0, length + 1, false);
+                }
+                return;
+            }
+            std::size_t newStart = length;
+            length += static_cast<std::size_t>(count);
+            if (skipping) {
+                const auto* newline = static_cast<const char*>(std::memchr(data + newStart, '\n', length - newStart));
+                if (!newline) {
+                    length = 0;
+                    continue;
+                }
+                skipping = false;
+                const std::size_t rest = length - static_cast<std::size_t>(newline + 1 - data);
+                std::memmove(data, newline + 1, rest);
+                length = rest;
+                newStart = 0;
+            }
+            const auto* last = static_cast<const char*>(::memrchr(data + newStart, '\n', length - newStart));
+            if (!last) {
+                if (length > kMaxLineBytes) {
+                    Hand(*chunk, 0, 0, true);
+                    chunk = NextFreeChunk();
+                    length = 0;
+                    skipping = true;
+                }
                 continue;
+            }
+            const std::size_t end = static_cast<std::size_t>(last - data) + 1;
+            Hand(*chunk, 0, end, false);
+            Chunk* next = NextFreeChunk();
+            if (!next)
+                return;
+            // The start of the next line moves on with the next chunk. The
+            // handed chunk is only read from now on, by its worker and here.
+            length -= end;
+            if (next->input.size() < length + kReadBytes + kLinePadding + 1)
+                next->input.resize(length + kReadBytes + kLinePadding + 1);
+            std::memcpy(next->input.data(), data + end, length);
+            chunk = next;
+        }
+    }
+
+    void AnswerChunks()
+    {
+        // The x87 control word belongs to each thread.
+        if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
+            Fail("cannot calculate here: " + problem, true);
+            return;
+        }
+        LineAnswerer answerer;
+        for (;;) {
+            Chunk* chunk;
+            {
+                std::unique_lock lock(mutex_);
+                workReady_.wait(lock, [this] { return stop_ || taken_ < filled_ || inputEnded_; });
+                if (stop_ || taken_ == filled_)
+                    return;
+                chunk = &ring_[taken_++ % ring_.size()];
+            }
+            chunk->output.clear();
+            if (chunk->overlongFirst)
+                LineAnswerer::AnswerOverlong(chunk->output);
+            const char* line = chunk->input.data() + chunk->begin;
+            const char* end = chunk->input.data() + chunk->end;
+            while (line < end) {
+                const auto* newline =
+                    static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+                answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk->output);
+                line = newline + 1;
+            }
+            std::unique_lock lock(mutex_);
+            chunk->done = true;
+            if (!writing_)
+                WriteDoneChunks(lock);
+        }
+    }
+
+    // Writes the answers of the chunks that are done, in input order, as
+    // far as they go: whichever worker finishes the oldest unwritten chunk
+    // writes it and the finished ones after it, while the others go on
+    // calculating. Called with the lock held; it is let go while writing.
+    void WriteDoneChunks(std::unique_lock<std::mutex>& lock)
+    {
+        writing_ = true;
+        while (!stop_ && written_ < filled_ && ring_[written_ % ring_.size()].done) {
+            const Chunk& chunk = ring_[written_ % ring_.size()];
+            lock.unlock();
+            const bool written = WriteAll(chunk.output);
+            lock.lock();
+            if (!written)
+                break;
+            ++written_;
+            // The reader is woken once half the ring is free, not for every
+            // chunk: each wake-up costs a system call on both sides.
+            if (readerWaiting_ && filled_ - written_ <= ring_.size() / 2)
+                slotFree_.notify_one();
+        }
+        writing_ = false;
+    }
+
+    // Writes all of data, waiting whenever a non-blocking descriptor is full.
+    bool WriteAll(std::string_view data)
+    {
+        while (!data.empty()) {
+            const ssize_t written = ::write(out_, data.data(), data.size());
+            if (written >= 0) {
+                data.remove_prefix(static_cast<std::size_t>(written));
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd waitFor{out_, POLLOUT, 0};
+                if (::poll(&waitFor, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            } else if (errno == EINTR) {
+                continue;
+            }
+            Fail(ErrorText("cannot write the answers", errno), true);
             return false;
         }
-        data.remove_prefix(static_cast<std::size_t>(written));
+        return true;
     }
-    return true;
-}
+
+    const int in_, out_;
+    const unsigned jobs_;
+    int wake_ = -1;  // readable once the run must stop
+
+    std::mutex mutex_;
+    std::condition_variable workReady_, slotFree_;
+    std::vector<Chunk> ring_;
+    // Chunks handed to the workers, taken by them, and written, counted from
+    // the start; chunk n lives in ring_[n % ring_.size()].
+    std::uint64_t filled_ = 0, taken_ = 0, written_ = 0;
+    bool inputEnded_ = false;
+    bool stop_ = false;
+    bool writing_ = false;        // a worker is writing answers
+    bool readerWaiting_ = false;  // the reader waits for a free chunk
+    std::string failure_;
+};
 
 }  // namespace
 
 std::string BatchAnswer(std::string_view line)
 {
-    std::string out;
-    AppendAnswer(out, line);
-    return out;
+    std::string padded(line);
+    padded.append(kLinePadding, ' ');
+    std::string answer;
+    LineAnswerer().Answer(padded.data(), line.size(), answer);
+    answer.pop_back();
+    return answer;
 }
 
-void RunBatch(std::istream& in, std::ostream& out)
+unsigned AvailableCores()
 {
-    std::string line;
-    std::string answers;
-    while (std::getline(in, line)) {
-        if (IsBlank(line))
-            continue;
-        AppendAnswer(answers, line);
-        answers += '\n';
-        if (in.rdbuf()->in_avail() <= 0) {
-            out << answers << std::flush;
-            answers.clear();
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    const unsigned all = std::thread::hardware_concurrency();
+    return all > 0 ? all : 1;
+}
+
+std::string RunBatchOnDescriptors(int in, int out, unsigned jobs)
+{
+    return Pipeline(in, out, jobs).Run();
+}
+
+std::string RunBatch(std::istream& in, std::ostream& out, unsigned jobs)
+{
+    // The streams are pumped through a socket and a pipe to the descriptor
+    // reader: one way of answering, whoever calls.
+    int input[2], output[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0)
+        return ErrorText("cannot start", errno);
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        ::close(input[0]);
+        ::close(input[1]);
+        return ErrorText("cannot start", errno);
+    }
+    std::thread feeder([&in, end = input[1]] {
+        char block[1 << 14];
+        while (in.read(block, sizeof block) || in.gcount() > 0) {
+            std::string_view data(block, static_cast<std::size_t>(in.gcount()));
+            while (!data.empty()) {
+                const ssize_t sent = ::send(end, data.data(), data.size(), MSG_NOSIGNAL);
+                if (sent < 0 && errno == EINTR)
+                    continue;
+                if (sent <= 0)
+                    return;  // the run has ended early
+                data.remove_prefix(static_cast<std::size_t>(sent));
+            }
         }
-    }
-    out << answers << std::flush;
-}
-
-void RunBatchOnDescriptors(int in, int out)
-{
-    std::string pending;
-    std::string answers;
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(in, block, sizeof block);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        pending.append(block, static_cast<std::size_t>(count));
-        AnswerCompleteLines(pending, answers);
-        if (!WriteAll(out, answers))
-            return;  // the reader has gone away
-        answers.clear();
-    }
-    // A last line without a newline is still a case.
-    if (!IsBlank(pending)) {
-        AppendAnswer(answers, pending);
-        answers += '\n';
-    }
-    WriteAll(out, answers);
+        ::shutdown(end, SHUT_WR);
+    });
+    std::thread drainer([&out, end = output[0]] {
+        char block[1 << 14];
+        for (ssize_t count; (count = ::read(end, block, sizeof block)) != 0;) {
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                break;
+            out.write(block, count);
+        }
+        out.flush();
+    });
+    const std::string failure = RunBatchOnDescriptors(input[0], output[1], jobs);
+    ::close(output[1]);
+    ::shutdown(input[0], SHUT_RDWR);
+    feeder.join();
+    drainer.join();
+    for (const int end : {input[0], input[1], output[0]})
+        ::close(end);
+    return failure;
 }
 
 }  // namespace vexno

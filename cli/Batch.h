@@ -1,4 +1,4 @@
-// JSON lines in, one JSON line out per case.
+// JSON lines in, one JSON line out for every line, in the same order.
 #pragma once
 
 #include <iosfwd>
@@ -7,17 +7,25 @@
 
 namespace vexno {
 
-// The answer line for one input line (without the newline). A line that is
-// not a valid case gives an "input" error at step 0.
+// The answer to one input line (without its newline): the outcome of the
+// case, or an "input" error at step 0 naming what keeps the line from being
+// a case.
 std::string BatchAnswer(std::string_view line);
 
-// Answers every line of the input; blank lines are skipped. Output is handed
-// on whenever the input has nothing more buffered, so answers keep pace with
-// a slow writer.
-void RunBatch(std::istream& in, std::ostream& out);
+// The number of cores this process may run on.
+unsigned AvailableCores();
 
-// The same on file descriptors, reading and writing in large blocks: each
-// block of input is answered with one write.
-void RunBatchOnDescriptors(int in, int out);
+// Answers every line read from the descriptor in, blank and over-long ones
+// included, on the descriptor out, with jobs threads calculating. Each
+// answer is written as soon as the answers before it are, without waiting
+// for more input. Descriptors in non-blocking mode are waited on.
+// Returns an empty string when every line has been answered; otherwise what
+// failed (reading, writing, the arithmetic check of a thread). The answers
+// written until then are complete lines.
+std::string RunBatchOnDescriptors(int in, int out, unsigned jobs);
+
+// The same between streams (for callers that are not the process's standard
+// descriptors).
+std::string RunBatch(std::istream& in, std::ostream& out, unsigned jobs = 1);
 
 }  // namespace vexno

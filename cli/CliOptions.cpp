@@ -1,22 +1,23 @@
 #include "CliOptions.h"
 
-#include <langinfo.h>
-#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iostream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "Batch.h"
+#include "DecimalSeparator.h"
 #include "FailureExplanation.h"
 #include "FixedHost.h"
 #include "NumberText.h"
+#include "OutcomeJson.h"
 #include "Quantities.h"
+#include "TerminalText.h"
 #include "Version.h"
 
 namespace vexno {
@@ -67,8 +68,9 @@ std::string HelpFooter()
                kHelpWidth) +
            "\n\n"
            "Exit status:\n"
-           "  0  the calculation succeeded (always with --batch)\n"
+           "  0  the calculation succeeded; with --batch: every line was answered\n"
            "  1  the calculation failed; stderr names the inputs to correct\n"
+           "     with --batch: reading or writing failed; stderr names the error\n"
            "  2  usage error: an unknown option, a missing or wrong value\n";
 }
 
@@ -80,8 +82,10 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
-        err << "vexno-calc: " << failure.message << " (" << failure.errorClass << " at step " << failure.step << ")\n"
-            << explanation.sentence << '\n';
+        // The message and the sentence quote the input texts: shown escaped.
+        err << "vexno-calc: " << TerminalSafe(failure.message) << " (" << failure.errorClass << " at step "
+            << failure.step << ")\n"
+            << TerminalSafe(explanation.sentence) << '\n';
         return;
     }
     for (int i = 0; i < kCalcResultCount; ++i) {
@@ -93,37 +97,6 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
             out << ' ' << ResultUnit(result);
         out << '\n';
     }
-}
-
-void PrintJson(const CaseOutcome& outcome, std::ostream& out, const std::string& separator)
-{
-    nlohmann::ordered_json json;
-    json["messages"] = outcome.messages;
-    if (outcome.results) {
-        nlohmann::ordered_json results;
-        for (int i = 0; i < kCalcResultCount; ++i) {
-            const auto result = static_cast<CalcResult>(i);
-            results[std::string(ResultLabel(result))] = {{"text", (*outcome.results)[static_cast<std::size_t>(i)]},
-                                                         {"unit", ResultUnit(result)}};
-        }
-        json["results"] = results;
-    } else {
-        json["results"] = nullptr;
-    }
-    if (outcome.failure) {
-        const FailureExplanation explanation = ExplainFailure(*outcome.failure, separator);
-        nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
-        for (const CalcInput input : explanation.inputs)
-            inputs.push_back(InputLabel(input));
-        json["error"] = {{"step", outcome.failure->step},
-                         {"class", outcome.failure->errorClass},
-                         {"message", outcome.failure->message},
-                         {"explanation", explanation.sentence},
-                         {"inputs", inputs}};
-    } else {
-        json["error"] = nullptr;
-    }
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace
@@ -139,17 +112,6 @@ std::optional<int> ParseBandOption(std::string_view text)
     return std::nullopt;
 }
 
-std::string LocaleDecimalSeparator()
-{
-    // Ask the user's locale without switching the process's own C locale.
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr))
-        return ".";
-    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
-    freelocale(locale);
-    return separator;
-}
-
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
     CLI::App app{"vexno-calc: the Vexno Antenna Calculator on the command line.", "vexno-calc"};
@@ -158,6 +120,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     std::optional<std::string> separatorOption;
     bool json = false;
     bool batch = false;
+    unsigned jobs = 0;
 
     // Help is --help alone: -h would read like --h, the receiver height.
     app.set_help_flag("--help", "print this help and exit");
@@ -188,17 +151,31 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         ->capture_default_str()
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return ParseBandOption(text) ? std::string() : "must be I, II, III, IV,V or 1-4, not '" + text + "'";
+                return ParseBandOption(text) ? std::string()
+                                             : "must be I, II, III, IV,V or 1-4, not '" + TerminalSafe(text) + "'";
             },
             "", "band"));
     app.add_option("--sep", separatorOption,
                    HelpLines("decimal separator, one character (default: the locale's, from LC_ALL, LC_NUMERIC or "
                              "LANG)"))
-        ->type_name("CHAR");
+        ->type_name("CHAR")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const std::string problem = SeparatorProblem(text);
+                return problem.empty()
+                           ? std::string()
+                           : std::string(kSeparatorRule) + " ('" + TerminalSafe(text) + "' is " + problem + ")";
+            },
+            "", "separator"));
     app.add_flag("--json", json, HelpLines("print the outcome as one JSON object"));
     app.add_flag("--batch", batch,
                  HelpLines("read cases as JSON lines from standard input and answer each with one JSON line "
                            "(layouts in vexno-calc(1))"));
+    app.add_option("--jobs", jobs,
+                   HelpLines("with --batch: the threads that calculate, 1 to 256 (default: the cores available)"))
+        ->type_name("N")
+        ->check(CLI::Range(1u, 256u).description(""))
+        ->needs("--batch");
     app.footer(HelpFooter());
 
     try {
@@ -210,24 +187,47 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
 
     if (batch) {
-        // The real standard streams are served in large blocks straight from
-        // the descriptors; other streams (tests) line by line.
+        // Every input's option (band included) and --sep describe one case.
+        std::vector<std::string> caseOptions = {"--sep"};
+        for (const Quantity& quantity : kInputQuantities)
+            caseOptions.push_back("--" + std::string(quantity.key));
+        for (const std::string& option : caseOptions) {
+            if (app.count(option) > 0) {
+                err << "vexno-calc: " << option << " cannot be used with --batch: each line is a case of its own\n";
+                return kExitUsage;
+            }
+        }
+        if (jobs == 0)
+            jobs = AvailableCores();
+        // The real standard streams are served straight from the descriptors.
+        std::string failure;
         if (&in == &std::cin && &out == &std::cout) {
             out.flush();
-            RunBatchOnDescriptors(STDIN_FILENO, STDOUT_FILENO);
+            failure = RunBatchOnDescriptors(STDIN_FILENO, STDOUT_FILENO, jobs);
         } else {
-            RunBatch(in, out);
+            failure = RunBatch(in, out, jobs);
+        }
+        if (!failure.empty()) {
+            err << "vexno-calc: " << failure << '\n';
+            return kExitIncomplete;
         }
         return kExitSuccess;
     }
 
     calcCase.band = *ParseBandOption(band);
-    calcCase.separator = separatorOption.value_or(LocaleDecimalSeparator());
+    if (separatorOption) {
+        calcCase.separator = *separatorOption;
+    } else {
+        const LocaleSeparator locale = LocaleDecimalSeparator();
+        if (!locale.warning.empty())
+            err << "vexno-calc: warning: " << locale.warning << '\n';
+        calcCase.separator = locale.separator;
+    }
 
     const CaseOutcome outcome = RunCase(calcCase);
     const std::string& separator = DecimalSeparator();
     if (json)
-        PrintJson(outcome, out, separator);
+        out << OutcomeDocument(outcome, separator) << '\n';
     else
         PrintText(outcome, out, err, separator);
     return outcome.failure ? kExitCalcFailed : kExitSuccess;

@@ -12,14 +12,12 @@ namespace vexno {
 enum ExitStatus : int {
     kExitSuccess = 0,
     kExitCalcFailed = 1,  // the calculation failed
+    kExitIncomplete = 1,  // a batch could not read its input or write its answers
     kExitUsage = 2,       // an unknown option, a missing or a wrong value
 };
 
 // Band by caption ("I", "II", "III", "IV,V") or number ("1".."4").
 std::optional<int> ParseBandOption(std::string_view text);
-
-// The user's locale decimal separator (UTF-8), '.' if it has none or a longer one.
-std::string LocaleDecimalSeparator();
 
 // Runs the program; returns the exit status.
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);

@@ -66,12 +66,21 @@ std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
 
 CaseOutcome RunCase(const CalcCase& calcCase)
 {
-    SetDecimalSeparator(calcCase.separator);
     CaseOutcome outcome;
+    RunCase(calcCase, outcome);
+    return outcome;
+}
+
+void RunCase(const CalcCase& calcCase, CaseOutcome& outcome)
+{
+    SetDecimalSeparator(calcCase.separator);
+    outcome.messages.clear();
+    outcome.failure.reset();
+    // A successful run overwrites all six texts; a failed one writes none.
     FixedHost host(calcCase, outcome);
     TWorkingValues work;
-    Calculate(work, host);
-    return outcome;
+    if (!Calculate(work, host))
+        outcome.results.reset();
 }
 
 }  // namespace vexno

@@ -37,5 +37,7 @@ struct CaseOutcome {
 
 // Runs the case on a fresh working record with the case's decimal separator.
 CaseOutcome RunCase(const CalcCase& calcCase);
+// The same into an outcome used before, whose texts keep their storage.
+void RunCase(const CalcCase& calcCase, CaseOutcome& outcome);
 
 }  // namespace vexno

@@ -6,14 +6,14 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev
-    libcli11-dev nlohmann-json3-dev
+    libcli11-dev nlohmann-json3-dev libsimdjson-dev
     fonts-liberation2 libxcb1-dev
 )
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
-    clang clang-format libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev locales-all
     python3-xlib gdb dbus-daemon
     desktop-file-utils appstream man-db dpkg-dev file lintian
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting, then builds and runs every test: the normal build
 # with its Debian package, the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short bounded run of every fuzz target.
-# Every build treats warnings as errors.
+# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a
+# short bounded run of every fuzz target. Every build treats warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -36,5 +37,12 @@ packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
 
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXNO_SANITIZE=ON
+
+# The batch's worker threads under ThreadSanitizer: a small build of the
+# command line and its batch tests only.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_GUI=OFF -DVEXNO_SANITIZE_THREAD=ON -DVEXNO_WERROR=ON
+cmake --build build/tsan -j "$jobs" --target vexno-cli-tests vexno-batch-process-tests vexno-calc
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir build/tsan -R '^(Batch|BatchProcess)\.' --output-on-failure -j "$jobs"
 
 VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20

@@ -2,7 +2,8 @@
 # Side by side with a baseline revision: the calculation core's benchmark
 # (rounds alternating between the two builds, medians of repetitions) and
 # `vexno-calc --batch` on varied cases, whose output must not change by a
-# single character: speed work may not move a digit.
+# single character, whatever the number of workers: speed work may not move
+# a digit.
 # Usage: bench/compare/run.sh [BASE-REVISION, default HEAD~1]
 # Needs cmake, ninja, g++, libbenchmark-dev, python3 and hyperfine.
 set -euo pipefail
@@ -36,14 +37,21 @@ done
 cases="$work/varied-cases.jsonl"
 python3 bench/compare/varied_cases.py > "$cases"
 "$work/base/cli/vexno-calc" --batch < "$cases" > "$work/base-output.jsonl"
-"$work/current/cli/vexno-calc" --batch < "$cases" > "$work/current-output.jsonl"
-if cmp -s "$work/base-output.jsonl" "$work/current-output.jsonl"; then
-    echo "== --batch output on $(wc -l < "$cases") varied cases: identical"
-else
-    echo "== --batch output differs from the baseline; first differences:"
-    diff "$work/base-output.jsonl" "$work/current-output.jsonl" | head -20
-    exit 1
-fi
+# The current build with one worker, the default and three, where it has --jobs.
+job_counts=(default)
+"$work/current/cli/vexno-calc" --help | grep -q -- --jobs && job_counts=(1 default 3)
+for jobs in "${job_counts[@]}"; do
+    jobs_option=()
+    [[ $jobs != default ]] && jobs_option=(--jobs "$jobs")
+    "$work/current/cli/vexno-calc" --batch "${jobs_option[@]}" < "$cases" > "$work/current-output.jsonl"
+    if cmp -s "$work/base-output.jsonl" "$work/current-output.jsonl"; then
+        echo "== --batch output on $(wc -l < "$cases") varied cases, jobs $jobs: identical"
+    else
+        echo "== --batch output differs from the baseline at jobs $jobs; first differences:"
+        diff "$work/base-output.jsonl" "$work/current-output.jsonl" | head -20
+        exit 1
+    fi
+done
 hyperfine --warmup 1 --runs 5 \
     -n base "$work/base/cli/vexno-calc --batch < $cases > /dev/null" \
     -n current "$work/current/cli/vexno-calc --batch < $cases > /dev/null"

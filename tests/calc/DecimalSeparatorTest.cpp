@@ -1,9 +1,13 @@
-// The program-wide decimal separator: one character from the locale, '.'
-// otherwise, used by both reading and writing.
+// The decimal separator: one character from the locale, '.' otherwise, used
+// by both reading and writing; which characters can be one at all.
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "NumberText.h"
 
@@ -83,6 +87,90 @@ TEST_F(DecimalSeparatorSetting, MultiByteSeparatorReadsAndWrites)
     EXPECT_EQ(FormatGeneral(2.5L), "2" + kArabicSeparator + "5");
     EXPECT_EQ(FormatGeneral(0x1.421f5f40d837641ap-23L), "1" + kArabicSeparator + "5E-7");
     EXPECT_EQ(FormatGeneral(0x1.a36e2eb1c432ca58p-14L), "0" + kArabicSeparator + "0001");
+}
+
+TEST_F(DecimalSeparatorSetting, EachThreadHasItsOwn)
+{
+    SetDecimalSeparator(",");
+    std::string seenByOther;
+    std::thread other([&] {
+        seenByOther = DecimalSeparator();
+        SetDecimalSeparator(kArabicSeparator);
+    });
+    other.join();
+    EXPECT_EQ(seenByOther, ".");
+    EXPECT_EQ(DecimalSeparator(), ",");
+}
+
+TEST(SeparatorRule, OneCharacterThatCannotBeReadAsPartOfANumber)
+{
+    for (const std::string& usable :
+         std::vector<std::string>{".", ",", "'", "/", "x", "\"", "\\", kArabicSeparator, "\xE2\x80\xA4"})
+        EXPECT_EQ(SeparatorProblem(usable), "") << usable;
+    const struct {
+        std::string separator, problem;
+    } refused[] = {
+        {"", "empty"},
+        {",,", "more than one character"},
+        {"\xD9\xAB,", "more than one character"},
+        {"\xD9", "not UTF-8 text"},
+        {"\xC0\xAC", "not UTF-8 text"},      // overlong ','
+        {"\xED\xA0\x80", "not UTF-8 text"},  // a surrogate
+        {"0", "a digit"},
+        {"7", "a digit"},
+        {"+", "a sign"},
+        {"-", "a sign"},
+        {"\xE2\x88\x92", "a sign"},  // U+2212 minus
+        {"E", "the exponent letter"},
+        {"e", "the exponent letter"},
+        {" ", "a space"},
+        {"\xC2\xA0", "a space"},      // no-break space
+        {"\xE2\x80\xAF", "a space"},  // narrow no-break space
+        {"\xE2\x80\x8B", "a space"},  // zero width space
+        {"\t", "a control character"},
+        {"\n", "a control character"},
+        {std::string(1, '\0'), "a control character"},
+        {"\x7F", "a control character"},
+        {"\xC2\x9B", "a control character"},  // C1 CSI
+    };
+    for (const auto& [separator, problem] : refused)
+        EXPECT_EQ(SeparatorProblem(separator), problem) << testing::PrintToString(separator);
+}
+
+// Needs the C library's locale data for these locales (Debian: locales-all).
+TEST(LocaleSeparator, ComesFromTheCLibrarysLocaleData)
+{
+    const struct {
+        const char* locale;
+        std::string separator;
+    } rows[] = {
+        {"de_DE.UTF-8", ","}, {"en_US.UTF-8", "."},
+        {"fr_FR", ","},  // ISO 8859-1
+        {"nl_NL@euro", ","},  {"ps_AF.UTF-8", kArabicSeparator},
+        {"C.UTF-8", "."},
+    };
+    for (const auto& [locale, separator] : rows) {
+        const LocaleSeparator found = LocaleDecimalSeparator(locale);
+        EXPECT_EQ(found.separator, separator) << locale;
+        EXPECT_EQ(found.warning, "") << locale;
+    }
+}
+
+TEST(LocaleSeparator, AnUnknownNameMeansTheUsersLocaleAndAMissingOneMeansAPoint)
+{
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    EXPECT_EQ(LocaleDecimalSeparator("no such region").separator, ",");
+    EXPECT_EQ(LocaleDecimalSeparator().separator, ",");
+    setenv("LC_ALL", "xx_XX.UTF-8", 1);
+    const LocaleSeparator missing = LocaleDecimalSeparator();
+    EXPECT_EQ(missing.separator, ".");
+    EXPECT_NE(missing.warning.find("not installed"), std::string::npos) << missing.warning;
+    if (saved)
+        setenv("LC_ALL", savedValue.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 }  // namespace

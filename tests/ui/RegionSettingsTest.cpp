@@ -44,7 +44,7 @@ private slots:
                                     << ",";
         QTest::newRow("with modifier") << "nl_NL@euro"
                                        << ",";
-        QTest::newRow("one character, two bytes") << "ar_EG.UTF-8"
+        QTest::newRow("one character, two bytes") << "ps_AF.UTF-8"
                                                   << "٫";
         QTest::newRow("C locale on purpose") << "C.UTF-8"
                                              << ".";

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include <exception>
 #include <optional>
 
+#include "DecimalSeparator.h"
 #include "NumberText.h"
 #include "accessibility/Accessibility.h"
 #include "app/RegionSettings.h"
@@ -35,7 +35,7 @@ void QuitRequest()
 
 void LoadLocaleNumberSettings()
 {
-    vexno::LoadNumberSettings([] { return QLocale::system().decimalPoint().toStdString(); });
+    vexno::LoadNumberSettings([] { return vexno::LocaleDecimalSeparator().separator; });
 }
 
 LocaleWatcher::LocaleWatcher(QObject* parent) : QObject(parent) {}

@@ -17,7 +17,8 @@ QString ApplicationTitle();
 // ends after the events already waiting.
 void QuitRequest();
 
-// Reads the decimal separator from the user's locale (Qt's system locale).
+// Reads the decimal separator from the user's locale, from the same source
+// as vexno-calc (the C library's locale data).
 void LoadLocaleNumberSettings();
 
 // Reads the separator again whenever the application is told that the

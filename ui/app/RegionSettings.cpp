@@ -3,8 +3,8 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QFileInfo>
-#include <QLocale>
 
+#include "DecimalSeparator.h"
 #include "NumberText.h"
 
 namespace {
@@ -30,13 +30,6 @@ bool SessionBusOffered()
         return !address.startsWith("disabled:");
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus")).exists();
-}
-
-// "C", "POSIX" and their variants ("C.UTF-8") name the C locale on purpose.
-bool NamesTheCLocale(const QString& region)
-{
-    const QString base = region.section(u'.', 0, 0).section(u'@', 0, 0);
-    return base == u"C" || base == u"POSIX";
 }
 
 }  // namespace
@@ -83,9 +76,5 @@ void RegionSettingsWatcher::SettingChanged(const QString& group, const QString& 
 
 void RegionSettingsWatcher::ApplyRegion(const QString& region)
 {
-    QLocale locale(region);
-    if (region.isEmpty() || (locale.language() == QLocale::C && !NamesTheCLocale(region)))
-        locale = QLocale::system();
-    const std::string separator = locale.decimalPoint().toStdString();
-    vexno::LoadNumberSettings([&separator] { return separator; });
+    vexno::LoadNumberSettings([&region] { return vexno::LocaleDecimalSeparator(region.toStdString()).separator; });
 }

@@ -1,0 +1,97 @@
+// Time per line of the batch's parts, without the input and output: reading
+// a line into a case, running it, and writing its answer.
+#include <cstdio>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "BatchLine.h"
+#include "FixedHost.h"
+#include "Fpu.h"
+#include "OutcomeJson.h"
+
+namespace {
+
+using namespace vexno;
+
+// A line as the throughput benchmark generates them.
+const std::string kLine =
+    R"({"id":4711,"H":"321","h":"17","R":"23","f":"583","P":"41234","m":"0,63","beta":"0,4","fstar":"100",)"
+    R"("L":"31","band":4,"sep":","})";
+
+std::string Padded(const std::string& line)
+{
+    return line + std::string(kLinePadding, ' ');
+}
+
+void ReadLine(benchmark::State& state)
+{
+    const std::string padded = Padded(kLine);
+    BatchLineReader reader;
+    BatchLine line;
+    for (auto _ : state) {
+        reader.Read(padded.data(), kLine.size(), line);
+        benchmark::DoNotOptimize(line.calcCase.H.data());
+    }
+}
+BENCHMARK(ReadLine);
+
+void RunLine(benchmark::State& state)
+{
+    const std::string padded = Padded(kLine);
+    BatchLineReader reader;
+    BatchLine line;
+    reader.Read(padded.data(), kLine.size(), line);
+    CaseOutcome outcome;
+    for (auto _ : state) {
+        RunCase(line.calcCase, outcome);
+        benchmark::DoNotOptimize(outcome.results->data());
+    }
+}
+BENCHMARK(RunLine);
+
+void WriteAnswer(benchmark::State& state)
+{
+    const std::string padded = Padded(kLine);
+    BatchLineReader reader;
+    BatchLine line;
+    reader.Read(padded.data(), kLine.size(), line);
+    const CaseOutcome outcome = RunCase(line.calcCase);
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AppendAnswerLine(out, line.rawId, outcome);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(WriteAnswer);
+
+void WholeLine(benchmark::State& state)
+{
+    const std::string padded = Padded(kLine);
+    BatchLineReader reader;
+    BatchLine line;
+    CaseOutcome outcome;
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        reader.Read(padded.data(), kLine.size(), line);
+        RunCase(line.calcCase, outcome);
+        AppendAnswerLine(out, line.rawId, outcome);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(WholeLine);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
+        std::fprintf(stderr, "cannot calculate here: %s\n", problem.c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "DecimalSeparator.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "Utf8.h"
+
+namespace vexno {
+namespace {
+
+// Unicode's white space, and the invisible characters that act like it.
+bool IsSpace(std::int32_t point)
+{
+    switch (point) {
+    case 0x20:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0x200B:
+    case 0x2060:
+    case 0xFEFF: return true;
+    default: return point >= 0x2000 && point <= 0x200A;
+    }
+}
+
+struct LocaleDeleter {
+    void operator()(locale_t locale) const { freelocale(locale); }
+};
+using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleDeleter>;
+
+LocaleHandle OpenNumericLocale(const std::string& name)
+{
+    return LocaleHandle(newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr)));
+}
+
+// The character set of the locale's numbers, which may differ from the one
+// the rest of the locale uses.
+std::string NumericCodeset(locale_t locale)
+{
+#ifdef __GLIBC__
+    return nl_langinfo_l(_NL_NUMERIC_CODESET, locale);
+#else
+    return nl_langinfo_l(CODESET, locale);
+#endif
+}
+
+}  // namespace
+
+std::string SeparatorProblem(std::string_view separator)
+{
+    if (separator.empty())
+        return "empty";
+    if (!utf8::IsValid(separator))
+        return "not UTF-8 text";
+    const std::size_t length = utf8::SequenceLength(separator);
+    if (length != separator.size())
+        return "more than one character";
+    const std::int32_t point = utf8::CodePoint(separator, length);
+    if (point >= '0' && point <= '9')
+        return "a digit";
+    if (point == '+' || point == '-' || point == 0x2212)
+        return "a sign";
+    if (point == 'E' || point == 'e')
+        return "the exponent letter";
+    if (IsSpace(point))
+        return "a space";
+    if (point < 0x20 || (point >= 0x7F && point <= 0x9F))
+        return "a control character";
+    return {};
+}
+
+LocaleSeparator LocaleDecimalSeparator(const std::string& localeName)
+{
+    LocaleHandle locale = OpenNumericLocale(localeName);
+    if (!locale && !localeName.empty())
+        locale = OpenNumericLocale({});
+    if (!locale)
+        return {".", "the locale is not installed; the decimal separator is '.'"};
+    const std::string separator = nl_langinfo_l(RADIXCHAR, locale.get());
+    const bool ascii = std::all_of(separator.begin(), separator.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii && NumericCodeset(locale.get()) != "UTF-8")
+        return {".", "the locale's decimal separator is not in UTF-8; the decimal separator is '.'"};
+    if (const std::string problem = SeparatorProblem(separator); !problem.empty())
+        return {".", "the locale's decimal separator cannot be used (" + problem + "); the decimal separator is '.'"};
+    return {separator, {}};
+}
+
+}  // namespace vexno

@@ -1,0 +1,399 @@
+#include "BatchLine.h"
+
+#include <simdjson.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "DecimalSeparator.h"
+#include "Quantities.h"
+
+namespace vexno {
+namespace {
+
+namespace od = simdjson::ondemand;
+
+static_assert(kLinePadding >= simdjson::SIMDJSON_PADDING);
+
+// Deeper nesting than any id needs is refused before it can exhaust the
+// stack: a line may nest at most this many objects and arrays.
+constexpr std::size_t kMaxNesting = 64;
+
+// A line's keys: the inputs' keys from the quantity table (by their
+// CalcInput number), then the batch's own two.
+constexpr int kSep = kCalcInputCount, kId = kCalcInputCount + 1;
+
+// The inputs whose key is one letter, by that letter (most keys are).
+constexpr std::array<std::int8_t, 128> kOneLetterKeys = [] {
+    std::array<std::int8_t, 128> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
+        if (kInputQuantities[i].key.size() == 1)
+            table[static_cast<std::size_t>(kInputQuantities[i].key[0])] = static_cast<std::int8_t>(i);
+    return table;
+}();
+
+int KeyOf(std::string_view key)
+{
+    if (key.size() == 1)
+        return static_cast<unsigned char>(key[0]) < 128 ? kOneLetterKeys[static_cast<unsigned char>(key[0])] : -1;
+    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
+        if (kInputQuantities[i].key == key)
+            return static_cast<int>(i);
+    if (key == "sep")
+        return kSep;
+    if (key == "id")
+        return kId;
+    return -1;
+}
+
+// Gives the keys the line left out their initial values (the window's, and
+// '.' as the separator). Fields are assigned in place: their storage stays.
+void TakeDefaults(CalcCase& calcCase, std::uint32_t seen)
+{
+    for (int i = 0; i < kCalcInputCount; ++i) {
+        if (seen & (1u << i))
+            continue;
+        const auto input = static_cast<CalcInput>(i);
+        switch (QuantityOf(input).kind) {
+        case QuantityKind::WholeNumber: calcCase.Text(input) = QuantityOf(input).initialText; break;
+        case QuantityKind::DecimalText: calcCase.OptionalText(input).reset(); break;
+        default: calcCase.band = InitialInputs::band;
+        }
+    }
+    if (!(seen & (1u << kSep)))
+        calcCase.separator = ".";
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The JSON number grammar, whatever the size of the number.
+bool IsJsonNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    if (i < text.size() && text[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < text.size() && text[i] == '.' && (++i, !digits()))
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+std::string_view TrimTrailingSpace(std::string_view text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The text of a string value written without escapes, taken straight from
+// the line: the parser's first pass has checked its UTF-8 and that it holds
+// no control character, so the bytes between the quotes are the text.
+// Nothing when the token is not a string or has escapes. (Plain loops: the
+// texts are short, and a library search costs more to start than to run.)
+std::optional<std::string_view> PlainString(std::string_view token)
+{
+    if (token.empty() || token.front() != '"')
+        return std::nullopt;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (token[i] == '"')
+            return token.substr(1, i - 1);
+        if (token[i] == '\\')
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The key of a field, from the line where it has no escapes, else unescaped
+// by the parser. lineEnd bounds the search for its closing quote.
+simdjson::error_code KeyOfField(od::field& field, const char* lineEnd, std::string_view& key)
+{
+    const char* start = field.key().raw();
+    for (const char* at = start; at < lineEnd && *at != '\\'; ++at) {
+        if (*at == '"') {
+            key = std::string_view(start, static_cast<std::size_t>(at - start));
+            return simdjson::SUCCESS;
+        }
+    }
+    return field.unescaped_key().get(key);
+}
+
+const char* TypeName(od::json_type type)
+{
+    switch (type) {
+    case od::json_type::array: return "an array";
+    case od::json_type::string: return "a string";
+    case od::json_type::number: return "a number";
+    case od::json_type::boolean: return "true or false";
+    case od::json_type::null: return "null";
+    default: return "an object";
+    }
+}
+
+// Reads a value of any kind to its end, checking all of it: the parser
+// checks only what is read, and skips the rest by its brackets.
+// depth counts the containers this value is in, itself included if it is one.
+simdjson::error_code CheckValue(od::value value, std::size_t depth)
+{
+    od::json_type type;
+    if (const auto error = value.type().get(type))
+        return error;
+    if ((type == od::json_type::array || type == od::json_type::object) && depth > kMaxNesting)
+        return simdjson::DEPTH_ERROR;
+    switch (type) {
+    case od::json_type::array: {
+        od::array array;
+        if (const auto error = value.get_array().get(array))
+            return error;
+        for (auto element : array) {
+            od::value item;
+            if (auto error = std::move(element).get(item); error || (error = CheckValue(item, depth + 1)))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case od::json_type::object: {
+        od::object object;
+        if (const auto error = value.get_object().get(object))
+            return error;
+        for (auto member : object) {
+            od::field field;
+            std::string_view key;
+            if (auto error = std::move(member).get(field);
+                error || (error = field.unescaped_key().get(key)) || (error = CheckValue(field.value(), depth + 1)))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case od::json_type::string: {
+        std::string_view text;
+        return value.get_string().get(text);
+    }
+    case od::json_type::number:
+        // Left unread: the parser would refuse numbers beyond 64 bits or a double.
+        return IsJsonNumber(TrimTrailingSpace(value.raw_json_token())) ? simdjson::SUCCESS : simdjson::NUMBER_ERROR;
+    case od::json_type::boolean: {
+        bool flag;
+        return value.get_bool().get(flag);
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        if (const auto error = value.is_null().get(isNull))
+            return error;
+        return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
+    }
+    }
+    return simdjson::TAPE_ERROR;
+}
+
+// Reads a document that is not an object to its end, checking all of it.
+simdjson::error_code CheckNonObject(od::document& document, od::json_type type)
+{
+    simdjson::error_code error = simdjson::SUCCESS;
+    switch (type) {
+    case od::json_type::array: {
+        od::value value;
+        if (!(error = document.get_value().get(value)))
+            error = CheckValue(value, 1);
+        break;
+    }
+    case od::json_type::string: {
+        std::string_view text;
+        error = document.get_string().get(text);
+        break;
+    }
+    case od::json_type::number: {
+        double number;
+        error = document.get_double().get(number);
+        break;
+    }
+    case od::json_type::boolean: {
+        bool flag;
+        error = document.get_bool().get(flag);
+        break;
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        error = document.is_null().get(isNull);
+        if (!error && !isNull)
+            error = simdjson::N_ATOM_ERROR;
+        break;
+    }
+    default: break;
+    }
+    if (const char* rest; !error && !document.current_location().get(rest))
+        error = simdjson::TRAILING_CONTENT;
+    return error;
+}
+
+std::string NotJson(simdjson::error_code error)
+{
+    return std::string("not valid JSON: ") + simdjson::error_message(error);
+}
+
+std::string Quoted(std::string_view key)
+{
+    return "\"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+struct BatchLineReader::Parser {
+    od::parser parser{kMaxLineBytes};
+};
+
+BatchLineReader::BatchLineReader() : parser_(std::make_unique<Parser>()) {}
+
+BatchLineReader::~BatchLineReader() = default;
+
+void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
+{
+    line.rawId = {};
+    line.problem.clear();
+    // The first problem in reading order is the one reported; reading goes
+    // on after one that leaves the JSON readable, to find the id.
+    const auto note = [&](std::string problem) {
+        if (line.problem.empty())
+            line.problem = std::move(problem);
+    };
+
+    od::document document;
+    if (const auto error = parser_->parser.iterate(data, size, size + kLinePadding).get(document)) {
+        note(error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
+        return;
+    }
+    od::json_type type;
+    if (const auto error = document.type().get(type)) {
+        note(error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
+        return;
+    }
+    if (type != od::json_type::object) {
+        if (const auto error = CheckNonObject(document, type))
+            note(NotJson(error));
+        else
+            note(std::string("a case must be a JSON object, not ") + TypeName(type));
+        return;
+    }
+    od::object object;
+    if (const auto error = document.get_object().get(object)) {
+        note(NotJson(error));
+        return;
+    }
+
+    std::uint32_t seen = 0;
+    for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (auto error = std::move(member).get(field); error || (error = KeyOfField(field, data + size, key))) {
+            note(NotJson(error));
+            return;
+        }
+        const int index = KeyOf(key);
+        if (index < 0) {
+            note("unknown key " + Quoted(key));
+            continue;
+        }
+        if (seen & (1u << index)) {
+            note("duplicate key " + Quoted(key));
+            continue;
+        }
+        seen |= 1u << index;
+        od::value value = field.value();
+        const auto input = static_cast<CalcInput>(index);
+        const QuantityKind kind = index < kCalcInputCount ? QuantityOf(input).kind : QuantityKind::Result;
+
+        if (kind == QuantityKind::WholeNumber || kind == QuantityKind::DecimalText) {
+            std::string* text = kind == QuantityKind::WholeNumber ? &line.calcCase.Text(input)
+                                                                  : &line.calcCase.OptionalText(input).emplace();
+            if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
+                text->assign(*plain);  // the common case, without copying through the parser
+                continue;
+            }
+            std::string_view read;
+            if (const auto error = value.get_string().get(read)) {
+                if (error != simdjson::INCORRECT_TYPE) {
+                    note(NotJson(error));
+                    return;
+                }
+                note(Quoted(key) + " must be a string");
+                continue;
+            }
+            text->assign(read);
+        } else if (kind == QuantityKind::Choice) {
+            std::int64_t band;
+            if (const auto error = value.get_int64().get(band); error || band < 0 || band > 4) {
+                if (error && error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) {
+                    note(NotJson(error));
+                    return;
+                }
+                note("\"band\" must be an integer from 0 to 4");
+                continue;
+            }
+            line.calcCase.band = static_cast<int>(band);
+        } else if (index == kSep) {
+            std::string_view separator;
+            if (const auto error = value.get_string().get(separator)) {
+                if (error != simdjson::INCORRECT_TYPE) {
+                    note(NotJson(error));
+                    return;
+                }
+                note("\"sep\" must be a string");
+                continue;
+            }
+            if (const std::string problem = SeparatorProblem(separator); !problem.empty()) {
+                note("\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
+                continue;
+            }
+            line.calcCase.separator.assign(separator);
+        } else {
+            // The id: checked to its end, then taken from the line as written.
+            const std::string_view token = value.raw_json_token();
+            od::json_type idType;
+            auto error = value.type().get(idType);
+            if (!error)
+                error = CheckValue(value, 2);
+            if (error) {
+                note(NotJson(error));
+                return;
+            }
+            std::string_view raw = TrimTrailingSpace(token);
+            if (idType == od::json_type::array || idType == od::json_type::object) {
+                const char* end;
+                if (const auto locationError = document.current_location().get(end)) {
+                    note(NotJson(locationError));
+                    return;
+                }
+                raw = TrimTrailingSpace(std::string_view(token.data(), static_cast<std::size_t>(end - token.data())));
+            }
+            line.rawId = raw;
+        }
+    }
+    // The object must be all there is: the parser does not look past it.
+    if (const char* rest; !document.current_location().get(rest))
+        note("not valid JSON: text after the case's object");
+    if (line.problem.empty())
+        TakeDefaults(line.calcCase, seen);
+}
+
+}  // namespace vexno

@@ -1,0 +1,98 @@
+#include "JsonWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "Utf8.h"
+
+namespace vexno {
+namespace {
+
+// The bytes a JSON string cannot hold as they are, or that start a sequence
+// to check: controls, the quote, the backslash and everything above ASCII.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return table;
+}();
+
+// Whether any of the eight bytes of word needs care: below 0x20, a quote, a
+// backslash or above 0x7F (the usual tests for a zero or small byte in a
+// word, done on all eight at once).
+bool AnyNeedsCare(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    return (control | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\')) | (word & kHighs)) != 0;
+}
+
+}  // namespace
+
+void JsonWriter::NewLine()
+{
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+}
+
+void JsonWriter::Quote(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out_ += '"';
+    std::size_t plainStart = 0;  // the run of bytes since the last escape, copied in one piece
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.size() - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (!AnyNeedsCare(word)) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!kNeedsCare[c]) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = utf8::SequenceLength(text.substr(i))) {
+                i += length;
+                continue;
+            }
+        }
+        out_.append(text, plainStart, i - plainStart);
+        switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+            if (c >= 0x80) {
+                out_ += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+            } else {
+                out_ += "\\u00";
+                out_ += kHex[c >> 4];
+                out_ += kHex[c & 0xF];
+            }
+        }
+        plainStart = ++i;
+    }
+    out_.append(text, plainStart, std::string_view::npos);
+    out_ += '"';
+}
+
+void JsonWriter::Integer(std::int64_t value)
+{
+    BeforeValue();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+}
+
+}  // namespace vexno

@@ -1,0 +1,121 @@
+#include "OutcomeJson.h"
+
+#include "FailureExplanation.h"
+#include "JsonWriter.h"
+#include "Quantities.h"
+
+namespace vexno {
+namespace {
+
+enum class Layout { Line, Document };
+
+void WriteErrorStart(JsonWriter& json, int step, std::string_view errorClass, std::string_view message)
+{
+    json.Key("error");
+    json.BeginObject();
+    json.Key("step");
+    json.Integer(step);
+    json.Key("class");
+    json.String(errorClass);
+    json.Key("message");
+    json.String(message);
+}
+
+// The three fields every outcome has, in this order.
+void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, std::string_view separator)
+{
+    json.Key("messages");
+    json.BeginArray();
+    for (const std::string& message : outcome.messages)
+        json.String(message);
+    json.EndArray();
+
+    json.Key("results");
+    if (!outcome.results) {
+        json.Null();
+    } else if (layout == Layout::Line) {
+        json.BeginArray();
+        for (const std::string& text : *outcome.results)
+            json.String(text);
+        json.EndArray();
+    } else {
+        json.BeginObject();
+        for (int i = 0; i < kCalcResultCount; ++i) {
+            const auto result = static_cast<CalcResult>(i);
+            json.Key(ResultLabel(result));  // plain ASCII: "sqrt(h/H)"
+            json.BeginObject();
+            json.Key("text");
+            json.String((*outcome.results)[static_cast<std::size_t>(i)]);
+            json.Key("unit");
+            json.String(ResultUnit(result));
+            json.EndObject();
+        }
+        json.EndObject();
+    }
+
+    if (!outcome.failure) {
+        json.Key("error");
+        json.Null();
+        return;
+    }
+    const CalcFailure& failure = *outcome.failure;
+    WriteErrorStart(json, failure.step, failure.errorClass, failure.message);
+    if (layout == Layout::Document) {
+        const FailureExplanation explanation = ExplainFailure(failure, separator);
+        json.Key("explanation");
+        json.String(explanation.sentence);
+        json.Key("inputs");
+        json.BeginArray();
+        for (const CalcInput input : explanation.inputs)
+            json.String(InputLabel(input));
+        json.EndArray();
+    }
+    json.EndObject();
+}
+
+void WriteId(JsonWriter& json, std::string_view rawId)
+{
+    json.Key("id");
+    if (rawId.empty())
+        json.Null();
+    else
+        json.Raw(rawId);
+}
+
+}  // namespace
+
+void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome)
+{
+    JsonWriter json(out);
+    json.BeginObject();
+    WriteId(json, rawId);
+    WriteOutcome(json, outcome, Layout::Line, {});
+    json.EndObject();
+}
+
+void AppendInputErrorLine(std::string& out, std::string_view rawId, std::string_view message)
+{
+    JsonWriter json(out);
+    json.BeginObject();
+    WriteId(json, rawId);
+    json.Key("messages");
+    json.BeginArray();
+    json.EndArray();
+    json.Key("results");
+    json.Null();
+    WriteErrorStart(json, 0, "input", message);
+    json.EndObject();
+    json.EndObject();
+}
+
+std::string OutcomeDocument(const CaseOutcome& outcome, std::string_view separator)
+{
+    std::string out;
+    JsonWriter json(out, JsonWriter::Style::Indented);
+    json.BeginObject();
+    WriteOutcome(json, outcome, Layout::Document, separator);
+    json.EndObject();
+    return out;
+}
+
+}  // namespace vexno

@@ -1,0 +1,81 @@
+// The one writer behind --json and --batch: every string escaped into valid
+// JSON, and both layouts carrying the same outcome.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "JsonWriter.h"
+#include "OutcomeJson.h"
+
+namespace vexno {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Quoted(std::string_view text)
+{
+    std::string out;
+    JsonWriter(out).String(text);
+    return out;
+}
+
+TEST(JsonWriter, EscapesEveryStringIntoValidJson)
+{
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"plain 0,63", R"("plain 0,63")"},
+        {"\"\\/", R"("\"\\/")"},
+        {std::string("\b\f\n\r\t\x01\x1f\0", 8), R"("\b\f\n\r\t\u0001\u001f\u0000")"},
+        {"\x7f", "\"\x7f\""},
+        {"\xD9\xAB \xE2\x80\xAF \xF0\x9F\x93\xA1", "\"\xD9\xAB \xE2\x80\xAF \xF0\x9F\x93\xA1\""},  // kept as they are
+        // Bytes that are not UTF-8 each become U+FFFD: a stray continuation,
+        // an overlong form, a surrogate, a lead byte past U+10FFFF, a cut sequence.
+        {"a\x80z", "\"a\xEF\xBF\xBDz\""},
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xF5\x80\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& [text, written] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string out = Quoted(text);
+        EXPECT_EQ(out, written);
+        EXPECT_TRUE(Json::accept(out));
+    }
+}
+
+TEST(OutcomeJson, BothLayoutsCarryTheSameOutcome)
+{
+    CaseOutcome success;
+    success.messages = {"R must be >0!"};
+    success.results = TCalcResults{"100", "0,3", "23032,6", "0,149", "0,0099", "-143"};
+    CaseOutcome failure;
+    failure.failure = CalcFailure{13, "EZeroDivide", "Floating point division by zero", {}};
+
+    for (const CaseOutcome& outcome : {success, failure}) {
+        std::string line;
+        AppendAnswerLine(line, R"(["run",1E2])", outcome);
+        ASSERT_EQ(line.find('\n'), std::string::npos);
+        const Json answer = Json::parse(line);
+        const Json document = Json::parse(OutcomeDocument(outcome, ","));
+        EXPECT_EQ(line.substr(0, 20), R"({"id":["run",1E2],"m)");
+        EXPECT_EQ(answer["messages"], document["messages"]);
+        if (outcome.results) {
+            const char* keys[] = {"r", "hm1", "Ea", "sqrt(h/H)", "R/r", "gain"};
+            for (std::size_t i = 0; i < 6; ++i)
+                EXPECT_EQ(answer["results"][i], document["results"][keys[i]]["text"]) << keys[i];
+            EXPECT_EQ(document["results"]["gain"]["unit"], "dB");
+        } else {
+            EXPECT_TRUE(document["results"].is_null());
+            EXPECT_EQ(document["error"]["explanation"], "H must not be 0.");
+            EXPECT_EQ(document["error"]["inputs"], Json({"H"}));
+        }
+        for (const char* key : {"step", "class", "message"})
+            EXPECT_EQ(answer["error"].is_null() ? Json() : answer["error"][key],
+                      document["error"].is_null() ? Json() : document["error"][key]);
+    }
+}
+
+}  // namespace
+}  // namespace vexno
