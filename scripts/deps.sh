@@ -6,6 +6,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev
+    qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libcli11-dev nlohmann-json3-dev libsimdjson-dev
     fonts-liberation2 libxcb1-dev
 )

@@ -23,6 +23,7 @@
 #include "app/Forms.h"
 #include "app/ThemeColours.h"
 #include "app/WindowFont.h"
+#include "plan/PlanMenu.h"
 #include "widgets/Bevel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/OvalButton.h"
@@ -248,6 +249,7 @@ void TForm1::buildMenu()
     File1 = Named(bar->addMenu(QStringLiteral("Application")), "File1");
     Calculate1 = Named(File1->addAction(QStringLiteral("Calculate")), "Calculate1");
     Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
+    AddPlanEntries(File1, Exit1, this);
     Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
     Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
     About1 = Named(Help1->addAction(QStringLiteral("About")), "About1");
@@ -492,6 +494,8 @@ void TForm1::About1Click()
 
 void TForm1::Exit1Click()
 {
+    if (!PlanWindowMayClose())
+        return;
     QuitRequest();
 }
 
@@ -522,6 +526,10 @@ void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever else is open.
+    if (!PlanWindowMayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QuitRequest();
 }
