@@ -1,6 +1,7 @@
 #include "plan/PlanChart.h"
 
 #include <QEvent>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -42,6 +43,7 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 240);
     chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     xAxis_->setTitleText(
@@ -67,6 +69,8 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::rebuild);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &PlanChart::rebuild);
     connect(model_, &QAbstractItemModel::rowsMoved, this, &PlanChart::rebuild);
+    // The summary comes after the rows: its line and the marks follow it.
+    connect(model_, &PlanModel::summaryChanged, this, &PlanChart::updateMarksAndAxes);
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 updateRows(topLeft.row(), bottomRight.row());
@@ -138,10 +142,20 @@ void PlanChart::updateMarksAndAxes()
         maxGain = std::max<double>(maxGain, gain);
     }
     summaryLine_->replace(line);
-    xAxis_->setRange(1, maxR);
+    xAxis_->setRange(0, maxR);
+    xAxis_->applyNiceNumbers();
     yAxis_->setRange(minGain - 2, maxGain + 2);
     yAxis_->applyNiceNumbers();
-    chart_->legend()->setVisible(model_->rowCount() <= kLegendLimit);
+    QLegend* legend = chart_->legend();
+    legend->setVisible(model_->rowCount() <= kLegendLimit);
+    if (legend->isVisible()) {
+        // Stations that failed draw nothing and get no entry.
+        for (QLineSeries* curve : curves_)
+            for (QLegendMarker* marker : legend->markers(curve))
+                marker->setVisible(curve->count() > 0);
+        for (QLegendMarker* marker : legend->markers(summaryLine_))
+            marker->setVisible(summaryLine_->count() > 0);
+    }
 }
 
 void PlanChart::applyPalette()

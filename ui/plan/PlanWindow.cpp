@@ -79,8 +79,9 @@ PlanWindow::PlanWindow(MainWindowInputs mainWindow, QWidget* parent)
     splitter->addWidget(buildStations());
     chart_ = new PlanChart(model_, splitter);
     splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({560, 540});
     layout->addWidget(splitter, 1);
     summary_ = new QLabel(central);
     summary_->setObjectName(QStringLiteral("PlanSummary"));
