@@ -35,6 +35,7 @@ doc=usr/share/doc/vexno-antenna-calculator
 for file in usr/bin/vexno-antenna usr/bin/vexno-calc \
             usr/share/applications/org.vexno.antennacalculator.desktop \
             usr/share/metainfo/org.vexno.antennacalculator.metainfo.xml \
+            usr/share/mime/packages/org.vexno.antennacalculator.xml \
             usr/share/icons/hicolor/scalable/apps/org.vexno.antennacalculator.svg \
             usr/share/icons/hicolor/64x64/apps/org.vexno.antennacalculator.png \
             usr/share/man/man1/vexno-antenna.1.gz usr/share/man/man1/vexno-calc.1.gz \

@@ -16,7 +16,7 @@ test_packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev locales-all
     python3-xlib gdb dbus-daemon
-    desktop-file-utils appstream man-db dpkg-dev file lintian
+    desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
 )
 
 case "${1:-}" in
