@@ -64,6 +64,7 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     setChart(chart_);
     applyPalette();
     rebuild();
+    updateMarksAndAxes();
 
     connect(model_, &QAbstractItemModel::modelReset, this, &PlanChart::rebuild);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::rebuild);
@@ -109,7 +110,8 @@ void PlanChart::updateRows(int first, int last)
         curves_[at]->replace(line);
         curves_[at]->setName(Q(vexno::StationLabel(plan, at)));
     }
-    updateMarksAndAxes();
+    // The marks, the summary line and the axes follow on summaryChanged,
+    // which the model sends after every change of its rows.
 }
 
 void PlanChart::updateMarksAndAxes()

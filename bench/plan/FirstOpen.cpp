@@ -1,0 +1,53 @@
+// Time from choosing Application > Reception Plan... to the plan window's
+// first paint, the first time in a process (nothing of the window exists
+// before). Prints milliseconds; run it many times and take the median.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+#include "Unit1.h"
+#include "plan/PlanMenu.h"
+#include "plan/PlanWindow.h"
+
+namespace {
+
+// Notes the first paint of the window it watches.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QTest::qWait(50);
+
+    QAction* entry = form.findChild<QAction*>(QStringLiteral("ReceptionPlan1"));
+    FirstPaint watcher;
+    QElapsedTimer timer;
+    timer.start();
+    entry->trigger();
+    PlanWindow* window = ExistingPlanWindow();
+    window->installEventFilter(&watcher);
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("%.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    delete window;
+    return 0;
+}
