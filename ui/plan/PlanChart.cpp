@@ -54,104 +54,155 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     ownDistances_->setName(tr("station's own distance"));
     ownDistances_->setMarkerSize(9);
     summaryLine_->setName(tr("least gain for all"));
-    chart_->addSeries(summaryLine_);
-    chart_->addSeries(ownDistances_);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(summaryLine_), static_cast<QAbstractSeries*>(ownDistances_)}) {
+    for (QXYSeries* series : {static_cast<QXYSeries*>(summaryLine_), static_cast<QXYSeries*>(ownDistances_)}) {
+        chart_->addSeries(series);
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
     setChart(chart_);
     applyPalette();
-    rebuild();
-    updateMarksAndAxes();
+    forgetAll();
+    redraw();
 
-    connect(model_, &QAbstractItemModel::modelReset, this, &PlanChart::rebuild);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::rebuild);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &PlanChart::rebuild);
-    connect(model_, &QAbstractItemModel::rowsMoved, this, &PlanChart::rebuild);
-    // The summary comes after the rows: its line and the marks follow it.
-    connect(model_, &PlanModel::summaryChanged, this, &PlanChart::updateMarksAndAxes);
+    // Rows that change lose their curve; the drawing follows on
+    // summaryChanged, which the model sends after every change.
+    connect(model_, &QAbstractItemModel::modelReset, this, &PlanChart::forgetAll);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::forgetAll);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &PlanChart::forgetAll);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, &PlanChart::forgetAll);
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                updateRows(topLeft.row(), bottomRight.row());
+                forgetRows(topLeft.row(), bottomRight.row());
             });
+    connect(model_, &PlanModel::summaryChanged, this, &PlanChart::redraw);
 }
 
-void PlanChart::rebuild()
+void PlanChart::forgetAll()
 {
-    for (QLineSeries* curve : curves_) {
-        chart_->removeSeries(curve);
-        delete curve;
+    const auto count = static_cast<std::size_t>(model_->rowCount());
+    points_.assign(count, {});
+    known_.assign(count, false);
+    shown_.clear();  // every curve is set again
+}
+
+void PlanChart::forgetRows(int first, int last)
+{
+    for (int row = std::max(first, 0); row <= last && row < static_cast<int>(known_.size()); ++row) {
+        known_[static_cast<std::size_t>(row)] = false;
+        // A drawn curve of this station must be set again.
+        const auto at = std::find(shown_.begin(), shown_.end(), row);
+        if (at != shown_.end())
+            *at = -1;
     }
-    curves_.clear();
-    points_.assign(static_cast<std::size_t>(model_->rowCount()), {});
-    for (int row = 0; row < model_->rowCount(); ++row) {
+}
+
+const std::vector<vexno::GainPoint>& PlanChart::curveOf(int station)
+{
+    const auto at = static_cast<std::size_t>(station);
+    if (!known_[at]) {
+        const vexno::Plan& plan = model_->plan();
+        points_[at] = vexno::GainCurve(plan.site, plan.stations[at]);
+        known_[at] = true;
+    }
+    return points_[at];
+}
+
+void PlanChart::redraw()
+{
+    const vexno::Plan& plan = model_->plan();
+    const auto& outcomes = model_->outcomes();
+
+    // Every station that computed is a mark at its own distance and gain.
+    struct Mark {
+        int station, R, gain;
+    };
+    std::vector<Mark> marks;
+    marks.reserve(outcomes.size());
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (!outcomes[i].Computed())
+            continue;
+        if (const auto gain = vexno::WholeResult(outcomes[i].Result(vexno::CalcResult::gain)))
+            marks.push_back({static_cast<int>(i), std::max(1, vexno::ReadSpinEditValue(plan.stations[i].R)), *gain});
+    }
+
+    // The curves: the stations that need the most gain, shown in plan order.
+    std::vector<Mark> chosen = marks;
+    if (chosen.size() > static_cast<std::size_t>(kCurveLimit)) {
+        std::stable_sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.gain > b.gain; });
+        chosen.resize(kCurveLimit);
+        std::sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.station < b.station; });
+    }
+    while (curves_.size() < chosen.size()) {
         auto* curve = new QLineSeries;
         chart_->addSeries(curve);
         curve->attachAxis(xAxis_);
         curve->attachAxis(yAxis_);
         curves_.push_back(curve);
+        applyPalette();  // the theme colours the new curve in turn
     }
-    applyPalette();  // the theme colours the new curves in turn
-    updateRows(0, model_->rowCount() - 1);
-}
-
-void PlanChart::updateRows(int first, int last)
-{
-    const vexno::Plan& plan = model_->plan();
-    for (int row = std::max(first, 0); row <= last && row < static_cast<int>(curves_.size()); ++row) {
-        const auto at = static_cast<std::size_t>(row);
-        points_[at] = vexno::GainCurve(plan.site, plan.stations[at]);
-        QList<QPointF> line;
-        line.reserve(static_cast<qsizetype>(points_[at].size()));
-        for (const vexno::GainPoint& point : points_[at])
-            line.append(QPointF(point.R, point.gain));
-        curves_[at]->replace(line);
-        curves_[at]->setName(Q(vexno::StationLabel(plan, at)));
-    }
-    // The marks, the summary line and the axes follow on summaryChanged,
-    // which the model sends after every change of its rows.
-}
-
-void PlanChart::updateMarksAndAxes()
-{
-    const vexno::Plan& plan = model_->plan();
-    const auto& outcomes = model_->outcomes();
-    QList<QPointF> marks;
+    shown_.resize(chosen.size(), -1);
     double maxR = 2, minGain = 0, maxGain = 10;
     bool any = false;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        for (const vexno::GainPoint& point : points_[i]) {
-            maxR = std::max<double>(maxR, point.R);
-            minGain = any ? std::min<double>(minGain, point.gain) : point.gain;
-            maxGain = any ? std::max<double>(maxGain, point.gain) : point.gain;
-            any = true;
+    auto extend = [&](double R, double gain) {
+        maxR = std::max(maxR, R);
+        minGain = any ? std::min(minGain, gain) : gain;
+        maxGain = any ? std::max(maxGain, gain) : gain;
+        any = true;
+    };
+    for (std::size_t slot = 0; slot < curves_.size(); ++slot) {
+        QLineSeries* curve = curves_[slot];
+        if (slot >= chosen.size()) {
+            curve->clear();
+            continue;
         }
-        if (outcomes[i].Computed()) {
-            const int R = std::max(1, vexno::ReadSpinEditValue(plan.stations[i].R));
-            if (const auto gain = vexno::WholeResult(outcomes[i].Result(vexno::CalcResult::gain)))
-                marks.append(QPointF(R, *gain));
-        }
+        const int station = chosen[slot].station;
+        const std::vector<vexno::GainPoint>& points = curveOf(station);
+        for (const vexno::GainPoint& point : points)
+            extend(point.R, point.gain);
+        if (const QString name = Q(vexno::StationLabel(plan, static_cast<std::size_t>(station))); curve->name() != name)
+            curve->setName(name);
+        if (shown_[slot] == station)
+            continue;  // drawn already and unchanged
+        QList<QPointF> line;
+        line.reserve(static_cast<qsizetype>(points.size()));
+        for (const vexno::GainPoint& point : points)
+            line.append(QPointF(point.R, point.gain));
+        curve->replace(line);
+        shown_[slot] = station;
     }
-    ownDistances_->replace(marks);
-    const auto& summary = model_->summary();
+
+    QList<QPointF> dots;
+    dots.reserve(static_cast<qsizetype>(marks.size()));
+    for (const Mark& mark : marks) {
+        dots.append(QPointF(mark.R, mark.gain));
+        extend(mark.R, mark.gain);
+    }
+    ownDistances_->replace(dots);
     QList<QPointF> line;
-    if (summary.minGain) {
-        const int gain = vexno::WholeResult(*summary.minGain).value_or(0);
+    if (const auto& minGainText = model_->summary().minGain) {
+        const int gain = vexno::WholeResult(*minGainText).value_or(0);
         line = {QPointF(1, gain), QPointF(maxR, gain)};
-        minGain = std::min<double>(minGain, gain);
-        maxGain = std::max<double>(maxGain, gain);
     }
     summaryLine_->replace(line);
-    xAxis_->setRange(0, maxR);
-    xAxis_->applyNiceNumbers();
-    yAxis_->setRange(minGain - 2, maxGain + 2);
-    yAxis_->applyNiceNumbers();
+    // Setting a range lays the chart out again, even an unchanged one.
+    if (maxR != shownMaxR_ || minGain != shownMinGain_ || maxGain != shownMaxGain_) {
+        shownMaxR_ = maxR;
+        shownMinGain_ = minGain;
+        shownMaxGain_ = maxGain;
+        xAxis_->setRange(0, maxR);
+        xAxis_->applyNiceNumbers();
+        yAxis_->setRange(minGain - 2, maxGain + 2);
+        yAxis_->applyNiceNumbers();
+    }
+    const QString title =
+        marks.size() > chosen.size()
+            ? tr("Curves of the %1 stations that need the most gain; every station is marked").arg(chosen.size())
+            : QString();
+    if (chart_->title() != title)
+        chart_->setTitle(title);
     QLegend* legend = chart_->legend();
     legend->setVisible(model_->rowCount() <= kLegendLimit);
     if (legend->isVisible()) {
-        // Stations that failed draw nothing and get no entry.
         for (QLineSeries* curve : curves_)
             for (QLegendMarker* marker : legend->markers(curve))
                 marker->setVisible(curve->count() > 0);
@@ -170,6 +221,7 @@ void PlanChart::applyPalette()
     chart_->setBackgroundBrush(colours.brush(QPalette::Window));
     chart_->setBackgroundRoundness(0);
     chart_->setPlotAreaBackgroundVisible(false);
+    chart_->setTitleBrush(colours.brush(QPalette::WindowText));
     chart_->legend()->setLabelColor(colours.color(QPalette::WindowText));
     for (QValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLabelsColor(colours.color(QPalette::WindowText));
@@ -177,10 +229,10 @@ void PlanChart::applyPalette()
         axis->setLinePenColor(colours.color(QPalette::WindowText));
         axis->setGridLineColor(colours.color(QPalette::Mid));
     }
+    // Filled dots without an outline: stroking a thousand circles costs a frame.
     ownDistances_->setColor(colours.color(QPalette::WindowText));
-    ownDistances_->setBorderColor(colours.color(QPalette::Window));
-    QPen summaryPen(colours.color(QPalette::Highlight), 2, Qt::DashLine);
-    summaryLine_->setPen(summaryPen);
+    ownDistances_->setPen(Qt::NoPen);
+    summaryLine_->setPen(QPen(colours.color(QPalette::Highlight), 2, Qt::DashLine));
     for (QLineSeries* curve : curves_) {
         QPen pen = curve->pen();
         pen.setWidthF(1.5);
@@ -205,7 +257,6 @@ QImage PlanChart::renderForReport(const PlanModel* model, QSize size)
     light.setColor(QPalette::Highlight, QColor(0xc0, 0x20, 0x20));
     chart.setPalette(light);
     chart.applyPalette();
-    chart.resize(size);
     QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);

@@ -251,7 +251,9 @@ void PlanWindow::updateTitle()
 
 void PlanWindow::updateSummary()
 {
-    summary_->setText(model_->summaryText());
+    // A selectable label lays its text out again on every setText.
+    if (const QString text = model_->summaryText(); text != summary_->text())
+        summary_->setText(text);
 }
 
 int PlanWindow::currentRow() const
@@ -282,6 +284,11 @@ void PlanWindow::addFromMainWindow()
     if (!mainWindow_.station)
         return;
     vexno::PlanStation station = mainWindow_.station();
+    // m is typed with the program's separator; the plan may use the other one.
+    const std::string& planSeparator = model_->plan().site.separator;
+    if (const std::string& ours = vexno::DecimalSeparator(); ours != planSeparator)
+        if (const auto at = station.m.find(ours); at != std::string::npos)
+            station.m.replace(at, ours.size(), planSeparator);
     if (station.name.empty())
         station.name = tr("Station %1").arg(model_->rowCount() + 1).toStdString();
     const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;

@@ -145,7 +145,7 @@ private slots:
         const QString summary = window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text();
         QVERIFY2(summary.contains(QStringLiteral("receives the 1 station that computed")), qPrintable(summary));
         QVERIFY(summary.contains(QStringLiteral("Station 2 failed")));
-        QCOMPARE(window()->chart()->curveCount(), 2);
+        QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));  // a failed station draws no curve
 
         // Duplicate, reorder and delete follow the current row.
         window()->table()->setCurrentIndex(model()->index(0, 0));
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(model()->plan().stations[1].H, "0");
         click("DeleteButton");
         QCOMPARE(model()->rowCount(), 2);
-        QCOMPARE(window()->chart()->curveCount(), 2);
+        QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));
         QVERIFY(model()->isModified());
         QVERIFY(window()->isWindowModified());
     }
@@ -271,6 +271,27 @@ private slots:
                  QStringLiteral("H, m: 450"));
     }
 
+    void aLargePlanDrawsTheCurvesThatDecideTheAntenna()
+    {
+        ShowPlanWindow(form.get());
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(",");
+        for (int i = 0; i < 30; ++i) {
+            plan.stations.push_back(vexno::InitialStation(","));
+            plan.stations.back().R = std::to_string(5 + 3 * i);  // farther needs more gain
+        }
+        model()->setPlan(plan);
+        std::vector<int> farthest;
+        for (int i = 30 - PlanChart::kCurveLimit; i < 30; ++i)
+            farthest.push_back(i);
+        QCOMPARE(window()->chart()->curveStations(), farthest);
+        QVERIFY(window()->chart()->chart()->title().contains(QStringLiteral("every station is marked")));
+        // A near station that comes to need the most gain takes a curve.
+        edit(0, PlanColumn::P, QStringLiteral("1"));
+        QCOMPARE(window()->chart()->curveStations().front(), 0);
+        QCOMPARE(window()->chart()->curveCount(), PlanChart::kCurveLimit);
+    }
+
     void theCommandLinePathOpensThePlan()
     {
         vexno::Plan plan;
@@ -284,6 +305,11 @@ private slots:
         ShowPlanWindow(form.get(), file);
         QCOMPARE(model()->plan(), plan);
         QCOMPARE(window()->filePath(), file);
+
+        // The main window's m ("0,63" here) comes in with the plan's separator.
+        click("AddFromMainButton");
+        QCOMPARE(model()->plan().stations.at(1).m, "0.63");
+        QVERIFY(model()->outcomes().at(1).Computed());
     }
 };
 
