@@ -1,10 +1,12 @@
 // Time from choosing Application > Reception Plan... to the plan window's
 // first paint, the first time in a process (nothing of the window exists
-// before). Prints milliseconds; run it many times and take the median.
+// before). Prints milliseconds of wall and processor time; run it many
+// times and take the medians.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
 
 #include "Unit1.h"
 #include "plan/PlanMenu.h"
@@ -40,6 +42,12 @@ int main(int argc, char** argv)
 
     QAction* entry = form.findChild<QAction*>(QStringLiteral("ReceptionPlan1"));
     FirstPaint watcher;
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double cpuStart = cpuMs();
     QElapsedTimer timer;
     timer.start();
     entry->trigger();
@@ -47,7 +55,8 @@ int main(int argc, char** argv)
     window->installEventFilter(&watcher);
     while (!watcher.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("%.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    // Wall time, then processor time (which other work on the machine does not inflate).
+    std::printf("%.2f %.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart);
     delete window;
     return 0;
 }

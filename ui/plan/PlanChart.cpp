@@ -218,6 +218,14 @@ void PlanChart::applyPalette()
     // The theme picks curve colours that read on the background; the rest
     // follows the window's palette.
     chart_->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    // The window's own font: the theme's fonts would each be looked up and
+    // loaded the first time the window opens.
+    chart_->setTitleFont(font());
+    chart_->legend()->setFont(font());
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLabelsFont(font());
+        axis->setTitleFont(font());
+    }
     chart_->setBackgroundBrush(colours.brush(QPalette::Window));
     chart_->setBackgroundRoundness(0);
     chart_->setPlotAreaBackgroundVisible(false);
