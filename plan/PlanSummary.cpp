@@ -1,5 +1,7 @@
 #include "PlanSummary.h"
 
+#include <algorithm>
+
 #include "Exceptions.h"
 #include "NumberText.h"
 #include "Quantities.h"
@@ -7,14 +9,20 @@
 namespace vexno {
 namespace {
 
+// A sentence names at most this many stations, then counts the rest.
+constexpr std::size_t kNamesInASentence = 10;
+
 std::string Names(const Plan& plan, const std::vector<std::size_t>& stations)
 {
+    const std::size_t named = std::min(stations.size(), kNamesInASentence);
     std::string names;
-    for (std::size_t i = 0; i < stations.size(); ++i) {
+    for (std::size_t i = 0; i < named; ++i) {
         if (i > 0)
             names += i + 1 == stations.size() ? " and " : ", ";
         names += StationLabel(plan, stations[i]);
     }
+    if (named < stations.size())
+        names += " and " + std::to_string(stations.size() - named) + " more";
     return names;
 }
 
@@ -97,7 +105,13 @@ std::vector<std::string> SummarySentences(const PlanSummary& summary,
     if (!summary.beyondHorizon.empty())
         sentences.push_back("Beyond the radio horizon (R > r): " + Names(plan, summary.beyondHorizon) +
                             "; reception there is not assured.");
-    for (const std::size_t index : summary.failed) {
+    for (std::size_t i = 0; i < summary.failed.size(); ++i) {
+        if (i == kNamesInASentence) {
+            sentences.push_back(std::to_string(summary.failed.size() - i) +
+                                " more stations failed; their rows say why.");
+            break;
+        }
+        const std::size_t index = summary.failed[i];
         const StationOutcome& outcome = outcomes[index];
         std::string sentence = StationLabel(plan, index) + " failed: " + outcome.run.failure->message;
         if (!outcome.explanation.empty())

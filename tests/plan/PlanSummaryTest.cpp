@@ -109,5 +109,23 @@ TEST(PlanSummary, SentencesSayWhichFailedAndWhy)
     EXPECT_EQ(SummarySentences(Summarize({}, "."), Plan{}, {}).front(), "The plan has no stations yet.");
 }
 
+TEST(PlanSummary, LongListsNameTenStationsAndCountTheRest)
+{
+    Plan plan;
+    std::vector<StationOutcome> outcomes;
+    for (int i = 0; i < 25; ++i) {
+        plan.stations.emplace_back();
+        plan.stations.back().name = "S" + std::to_string(i + 1);
+        outcomes.push_back(i < 12 ? Computed("1", "2") : Failed("x", "y."));
+    }
+    const std::vector<std::string> sentences = SummarySentences(Summarize(outcomes, "."), plan, outcomes);
+    EXPECT_EQ(sentences[2],
+              "Beyond the radio horizon (R > r): S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 and 2 more; reception there "
+              "is not assured.");
+    ASSERT_EQ(sentences.size(), 3u + 10u + 1u);
+    EXPECT_EQ(sentences[3], "S13 failed: x. y.");
+    EXPECT_EQ(sentences.back(), "3 more stations failed; their rows say why.");
+}
+
 }  // namespace
 }  // namespace vexno

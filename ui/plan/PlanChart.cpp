@@ -178,6 +178,10 @@ void PlanChart::redraw()
         extend(mark.R, mark.gain);
     }
     ownDistances_->replace(dots);
+    // Many dots at full size would hide the curves.
+    if (const qreal size = marks.size() > static_cast<std::size_t>(kCurveLimit) ? 5 : 9;
+        ownDistances_->markerSize() != size)
+        ownDistances_->setMarkerSize(size);
     QList<QPointF> line;
     if (const auto& minGainText = model_->summary().minGain) {
         const int gain = vexno::WholeResult(*minGainText).value_or(0);
