@@ -249,7 +249,7 @@ void TForm1::buildMenu()
     File1 = Named(bar->addMenu(QStringLiteral("Application")), "File1");
     Calculate1 = Named(File1->addAction(QStringLiteral("Calculate")), "Calculate1");
     Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
-    AddPlanEntries(File1, Exit1, this);
+    AddPlanEntries(File1, Exit1, this, this);
     Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
     Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
     About1 = Named(Help1->addAction(QStringLiteral("About")), "About1");

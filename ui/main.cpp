@@ -10,7 +10,6 @@
 #include "Version.h"
 #include "app/Application.h"
 #include "app/FormCreation.h"
-#include "app/Forms.h"
 #include "plan/PlanMenu.h"
 
 namespace {
@@ -74,7 +73,7 @@ int main(int argc, char* argv[])
         [&plans] {
             QWidget* mainWindow = CreateForms();
             if (!plans.isEmpty())
-                QTimer::singleShot(0, mainWindow, [path = plans.constFirst()] { ShowPlanWindow(Form1, path); });
+                QTimer::singleShot(0, mainWindow, [path = plans.constFirst()] { ShowPlanWindow(path); });
             return mainWindow;
         },
         DestroyForms);

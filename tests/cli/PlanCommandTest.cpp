@@ -39,7 +39,9 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    std::string path_ = ::testing::TempDir() + "plan-command-test.vexplan";
+    // One file per test: the tests may run side by side.
+    std::string path_ = ::testing::TempDir() + "plan-command-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vexplan";
 };
 
 Plan ThreeStations()

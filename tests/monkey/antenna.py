@@ -67,6 +67,11 @@ SPIN_ARROW_RIGHT_INSET = 3
 SPIN_ARROW_TOP_INSET = 2
 SPIN_ARROW_SHORTFALL = 5
 
+# Height of a menu entry with its share of the menu's frame, in pixels at
+# scale 1: a click this far from the top or bottom of a menu hits its first
+# or last entry, however many lie between.
+MENU_ENTRY_HEIGHT = 24
+
 
 def category(window, main_id):
     """What a window of the program is: main, about, table, chart, help,
@@ -231,10 +236,13 @@ class Antenna:
         return grouped["popup"][-1]
 
     def choose(self, title, entry_index, entries=2, ends_program=False):
+        """Chooses the first (0) or the last (entries - 1) entry of a menu;
+        the entries between have no fixed place."""
         self.trace(f"choose entry {entry_index} of the {title} menu")
         popup = self.open_menu(title)
+        last = entry_index == entries - 1
         self.xs.click(popup.x + popup.width // 2,
-                      popup.y + popup.height * (2 * entry_index + 1) // (2 * entries))
+                      popup.y + (popup.height - MENU_ENTRY_HEIGHT // 2 if last else MENU_ENTRY_HEIGHT // 2))
         if not ends_program:
             self.answers()
 

@@ -252,7 +252,8 @@ private slots:
         QAccessibleInterface* bar = Accessible(form->menuBar());
         QCOMPARE(bar->role(), QAccessible::MenuBar);
         QCOMPARE(ChildNames(bar), QStringList({"Application", "Help"}));
-        QCOMPARE(ChildNames(Accessible(form->File1)), QStringList({"Calculate", "Exit"}));
+        QCOMPARE(ChildNames(Accessible(form->File1)),
+                 QStringList({"Calculate", "Reception Plan...", "Recent Plans", "", "Exit"}));
         QCOMPARE(ChildNames(Accessible(form->Help1)), QStringList({"Help", "About"}));
         for (int i = 0; i < bar->childCount(); ++i)
             QVERIFY(bar->child(i)->text(QAccessible::Accelerator).isEmpty());

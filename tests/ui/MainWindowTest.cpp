@@ -201,11 +201,15 @@ private slots:
             entries << menuAction->menu()->objectName() + "=" + menuAction->text();
             for (QAction* entry : menuAction->menu()->actions()) {
                 entries << entry->objectName() + "=" + entry->text();
-                QVERIFY(entry->shortcut().isEmpty());
+                // The reception plan, an addition, is the one entry with a shortcut.
+                QCOMPARE(entry->shortcut(), entry->objectName() == "ReceptionPlan1"
+                                                ? QKeySequence(QStringLiteral("Ctrl+Shift+P"))
+                                                : QKeySequence());
             }
         }
-        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate", "Exit1=Exit", "Help1=Help",
-                                       "Help2=Help", "About1=About"}));
+        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate", "ReceptionPlan1=Reception Plan...",
+                                       "RecentPlans1=Recent Plans", "=", "Exit1=Exit", "Help1=Help", "Help2=Help",
+                                       "About1=About"}));
     }
 
     void coloursAndAlignment()

@@ -6,32 +6,27 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QSettings>
 
+#include "MainWindowCalcHost.h"
 #include "NumberText.h"
 #include "Quantities.h"
-#include "Unit1.h"
 #include "plan/PlanWindow.h"
+#include "plan/RecentPlans.h"
 
 namespace {
 
 QPointer<PlanWindow> planWindow;
-constexpr int kRecentLimit = 8;
-const QString kRecentKey = QStringLiteral("plan/recent");
+QPointer<QWidget> mainWindowWidget;
+const CalcWindow* mainWindowInputs = nullptr;
 
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("vexno"), QStringLiteral("antenna-calculator"));
-}
-
-std::string TextOf(TForm1* window, vexno::CalcInput input)
+std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
 {
     // Every input control of the main window is a line edit (the spin boxes too).
     const auto* edit = qobject_cast<const QLineEdit*>(window->inputControl(input));
     return edit ? edit->text().toStdString() : std::string();
 }
 
-PlanWindow::MainWindowInputs InputsOf(TForm1* window)
+PlanWindow::MainWindowInputs InputsOf(const CalcWindow* window)
 {
     PlanWindow::MainWindowInputs inputs;
     inputs.site = [window] {
@@ -61,22 +56,25 @@ PlanWindow::MainWindowInputs InputsOf(TForm1* window)
 
 }  // namespace
 
-void AddPlanEntries(QMenu* menu, QAction* before, TForm1* mainWindow)
+void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const CalcWindow* inputs)
 {
+    mainWindowWidget = mainWindow;
+    mainWindowInputs = inputs;
     auto* open = new QAction(QObject::tr("Reception Plan..."), menu);
     open->setObjectName(QStringLiteral("ReceptionPlan1"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    QObject::connect(open, &QAction::triggered, mainWindow, [mainWindow] { ShowPlanWindow(mainWindow); });
+    QObject::connect(open, &QAction::triggered, mainWindow, [] { ShowPlanWindow(); });
     menu->insertAction(before, open);
 
     // Filled when opened, so that start-up reads no settings.
     auto* recent = new QMenu(QObject::tr("Recent Plans"), menu);
     recent->setObjectName(QStringLiteral("RecentPlans1"));
-    QObject::connect(recent, &QMenu::aboutToShow, recent, [recent, mainWindow] {
+    recent->menuAction()->setObjectName(QStringLiteral("RecentPlans1"));
+    QObject::connect(recent, &QMenu::aboutToShow, recent, [recent] {
         recent->clear();
         for (const QString& path : RecentPlans())
-            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, mainWindow,
-                             [mainWindow, path] { ShowPlanWindow(mainWindow, path); });
+            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, recent,
+                             [path] { ShowPlanWindow(path); });
         if (recent->isEmpty())
             recent->addAction(QObject::tr("No recent plans"))->setEnabled(false);
     });
@@ -84,11 +82,13 @@ void AddPlanEntries(QMenu* menu, QAction* before, TForm1* mainWindow)
     menu->insertSeparator(before);
 }
 
-PlanWindow* ShowPlanWindow(TForm1* mainWindow, const QString& path)
+PlanWindow* ShowPlanWindow(const QString& path)
 {
     if (!planWindow) {
-        planWindow = new PlanWindow(InputsOf(mainWindow));
-        planWindow->setWindowIcon(mainWindow->windowIcon());
+        planWindow = new PlanWindow(mainWindowWidget && mainWindowInputs ? InputsOf(mainWindowInputs)
+                                                                         : PlanWindow::MainWindowInputs{});
+        if (mainWindowWidget)
+            planWindow->setWindowIcon(mainWindowWidget->windowIcon());
         // Not a child of the main window, so it can lie under it; gone when the program ends.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete planWindow; });
     }
@@ -113,22 +113,4 @@ bool PlanWindowMayClose()
     if (planWindow->isVisible())
         planWindow->raise();
     return planWindow->maybeSave();
-}
-
-QStringList RecentPlans()
-{
-    QStringList paths = Settings().value(kRecentKey).toStringList();
-    paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
-    return paths;
-}
-
-void RememberRecentPlan(const QString& path)
-{
-    QSettings settings = Settings();
-    QStringList paths = settings.value(kRecentKey).toStringList();
-    paths.removeAll(path);
-    paths.prepend(path);
-    while (paths.size() > kRecentLimit)
-        paths.removeLast();
-    settings.setValue(kRecentKey, paths);
 }

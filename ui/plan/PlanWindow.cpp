@@ -22,9 +22,9 @@
 #include "Quantities.h"
 #include "plan/PlanChart.h"
 #include "plan/PlanDelegate.h"
-#include "plan/PlanMenu.h"
 #include "plan/PlanModel.h"
 #include "plan/PlanReport.h"
+#include "plan/RecentPlans.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "plan/PlanMenu.h"
 #include "plan/PlanModel.h"
 #include "plan/PlanWindow.h"
+#include "plan/RecentPlans.h"
 #include "widgets/SpinEdit.h"
 
 using vexno::PlanColumn;
@@ -112,7 +113,7 @@ private slots:
 
     void stationsAreAddedEditedAndComputedInTheRow()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         form->SpinEdit1->setText(QStringLiteral("300"));  // H
         form->RadioButton2->setChecked(true);
         click("AddFromMainButton");
@@ -165,7 +166,7 @@ private slots:
 
     void savingAndOpeningKeepThePlanByteForByte()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         click("AddButton");
         edit(0, PlanColumn::Name, QStringLiteral("Tower Ä"));
         edit(0, PlanColumn::m, QStringLiteral("auto"));
@@ -187,7 +188,7 @@ private slots:
 
     void aFileThatIsNotAPlanLeavesTheOpenPlanAndSaysWhy()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         click("AddButton");
         QVERIFY(window()->saveTo(path(QStringLiteral("keep.vexplan"))));
         const vexno::Plan before = model()->plan();
@@ -209,7 +210,7 @@ private slots:
 
     void unsavedChangesAreNotLostWithoutAsking()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         click("AddButton");
         {
             BoxAnswerer cancel(QMessageBox::Cancel);
@@ -233,7 +234,7 @@ private slots:
 
     void reportsAreWrittenAsPdfAndCsv()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         click("AddButton");
         click("AddButton");
         QVERIFY(window()->exportCsv(path(QStringLiteral("plan.csv"))));
@@ -252,7 +253,7 @@ private slots:
 
     void newControlsHaveAccessibleNames()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         for (const char* name : {"Site_h", "Site_beta", "Site_fstar", "Site_L"}) {
             auto* edit = window()->findChild<QLineEdit*>(QString::fromLatin1(name));
             QVERIFY2(edit && !edit->accessibleName().isEmpty(), name);
@@ -273,7 +274,7 @@ private slots:
 
     void aLargePlanDrawsTheCurvesThatDecideTheAntenna()
     {
-        ShowPlanWindow(form.get());
+        ShowPlanWindow();
         vexno::Plan plan;
         plan.site = vexno::InitialSite(",");
         for (int i = 0; i < 30; ++i) {
@@ -302,7 +303,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(QByteArray::fromStdString(vexno::WritePlan(plan)));
         out.close();
-        ShowPlanWindow(form.get(), file);
+        ShowPlanWindow(file);
         QCOMPARE(model()->plan(), plan);
         QCOMPARE(window()->filePath(), file);
 
