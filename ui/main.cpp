@@ -1,8 +1,8 @@
 // vexno-antenna: the window program.
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
