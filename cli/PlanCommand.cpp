@@ -4,16 +4,16 @@
 #include <ostream>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
+#include "JsonWriter.h"
+#include "OutcomeJson.h"
 #include "PlanFile.h"
 #include "PlanSummary.h"
 #include "PlanTable.h"
+#include "TerminalText.h"
 
 namespace vexno {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 std::size_t DisplayWidth(std::string_view text)
 {
@@ -31,7 +31,7 @@ void PrintTable(const Plan& plan, const std::vector<StationOutcome>& outcomes, s
     for (std::size_t i = 0; i < plan.stations.size(); ++i) {
         std::vector<std::string> row;
         for (int c = 0; c < kPlanColumnCount; ++c)
-            row.push_back(PlanCell(plan.stations[i], outcomes[i], static_cast<PlanColumn>(c)));
+            row.push_back(TerminalSafe(PlanCell(plan.stations[i], outcomes[i], static_cast<PlanColumn>(c))));
         rows.push_back(std::move(row));
     }
     std::vector<std::size_t> widths(kPlanColumnCount, 0);
@@ -52,51 +52,69 @@ void PrintTable(const Plan& plan, const std::vector<StationOutcome>& outcomes, s
     }
 }
 
-// A station's outcome in the layout of a --batch answer, its name as the id.
-// Written here with nlohmann-json until the command line has one writer for
-// outcomes that the plan can share.
-Json StationJson(const PlanStation& station, const StationOutcome& outcome)
-{
-    Json json;
-    json["id"] = station.name;
-    json["messages"] = outcome.run.messages;
-    json["results"] = outcome.run.results ? Json(*outcome.run.results) : Json(nullptr);
-    if (outcome.run.failure)
-        json["error"] = {{"step", outcome.run.failure->step},
-                         {"class", outcome.run.failure->errorClass},
-                         {"message", outcome.run.failure->message}};
-    else
-        json["error"] = nullptr;
-    if (station.MIsAuto() && !outcome.mUsed.empty())
-        json["m"] = outcome.mUsed;
-    return json;
-}
-
+// Each station's outcome in the layout of a --batch answer with the station's
+// name as its id (and the m read off the chart when m is "auto"), then the
+// summary.
 void PrintJson(const Plan& plan,
                const std::vector<StationOutcome>& outcomes,
                const PlanSummary& summary,
                std::ostream& out)
 {
-    Json json;
-    Json stations = Json::array();
-    for (std::size_t i = 0; i < plan.stations.size(); ++i)
-        stations.push_back(StationJson(plan.stations[i], outcomes[i]));
-    json["stations"] = std::move(stations);
-    json["min_gain"] = summary.minGain ? Json(*summary.minGain) : Json(nullptr);
-    json["min_gain_station"] =
-        summary.minGainStations.empty() ? Json(nullptr) : Json(plan.stations[summary.minGainStations[0]].name);
-    Json beyond = Json::array();
+    std::string text;
+    JsonWriter json(text, JsonWriter::Style::Indented);
+    json.BeginObject();
+    json.Key("stations");
+    json.BeginArray();
+    for (std::size_t i = 0; i < plan.stations.size(); ++i) {
+        const PlanStation& station = plan.stations[i];
+        json.BeginObject();
+        json.Key("id");
+        json.String(station.name);
+        WriteAnswerFields(json, outcomes[i].run);
+        if (station.MIsAuto() && !outcomes[i].mUsed.empty()) {
+            json.Key("m");
+            json.String(outcomes[i].mUsed);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+
+    json.Key("min_gain");
+    if (summary.minGain)
+        json.String(*summary.minGain);
+    else
+        json.Null();
+    json.Key("min_gain_station");
+    if (summary.minGainStations.empty())
+        json.Null();
+    else
+        json.String(plan.stations[summary.minGainStations[0]].name);
+    json.Key("beyond_horizon");
+    json.BeginArray();
     for (const std::size_t i : summary.beyondHorizon)
-        beyond.push_back(plan.stations[i].name);
-    json["beyond_horizon"] = std::move(beyond);
-    Json failed = Json::array();
-    for (const std::size_t i : summary.failed)
-        failed.push_back({{"station", plan.stations[i].name},
-                          {"message", outcomes[i].run.failure->message},
-                          {"explanation", outcomes[i].explanation}});
-    json["failed"] = std::move(failed);
-    json["summary"] = SummarySentences(summary, plan, outcomes);
-    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        json.String(plan.stations[i].name);
+    json.EndArray();
+    json.Key("failed");
+    json.BeginArray();
+    for (const std::size_t i : summary.failed) {
+        json.BeginObject();
+        json.Key("station");
+        json.String(plan.stations[i].name);
+        json.Key("message");
+        json.String(outcomes[i].run.failure->message);
+        json.Key("explanation");
+        json.String(outcomes[i].explanation);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("summary");
+    json.BeginArray();
+    for (const std::string& sentence : SummarySentences(summary, plan, outcomes))
+        json.String(sentence);
+    json.EndArray();
+    json.EndObject();
+    text += '\n';
+    out << text;
 }
 
 }  // namespace
@@ -123,7 +141,7 @@ int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::os
 
     const PlanReadResult read = ReadPlanFile(path);
     if (!read.plan) {
-        err << "vexno-calc: cannot open the plan '" << path << "': " << read.error << '\n';
+        err << TerminalSafe("vexno-calc: cannot open the plan '" + path + "': " + read.error) << '\n';
         return 2;
     }
     const Plan& plan = *read.plan;
@@ -137,7 +155,7 @@ int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::os
         PrintTable(plan, outcomes, out);
         out << '\n';
         for (const std::string& sentence : SummarySentences(summary, plan, outcomes))
-            out << sentence << '\n';
+            out << TerminalSafe(sentence) << '\n';
     }
     return summary.failed.empty() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "DecimalSeparator.h"
 #include "Quantities.h"
 
 namespace vexno {
@@ -46,15 +47,6 @@ std::string TextMember(Json& object, std::string_view key, const std::string& wh
     return text;
 }
 
-// Number of UTF-8 characters in text.
-std::size_t CharacterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 PlanSite ReadSite(Json& site)
 {
     if (!site.is_object())
@@ -64,8 +56,10 @@ PlanSite ReadSite(Json& site)
     std::string separator = ".";
     if (separatorIt != site.end()) {
         separator = TextMember(site, "sep", where, ".");
-        if (CharacterCount(separator) != 1 || (separator[0] >= '0' && separator[0] <= '9'))
-            Refuse(where + "\"sep\" must be one character other than a digit, not \"" + separator + "\"");
+        // The texts are read with this separator, so it must be one the
+        // calculation can tell apart from the digits, signs and exponent.
+        if (const std::string problem = SeparatorProblem(separator); !problem.empty())
+            Refuse(where + "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
     }
     const PlanSite initial = InitialSite(separator);
     PlanSite result;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -114,6 +115,31 @@ TEST_F(PlanCommand, AFailedStationGivesStatusOneAndItsError)
     const PlanRun text = RunOn(path_, {});
     EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.out.find("Far failed: " + expected.failure->message), std::string::npos);
+}
+
+TEST_F(PlanCommand, TextIsTerminalSafeAndJsonKeepsTheNamesAsWritten)
+{
+    Plan plan = ThreeStations();
+    plan.stations[0].name = "Near\x1b]0;owned\x07";
+    plan.stations[2].name = "Beyond\u202e\r";
+    const auto hasControls = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }) ||
+               text.find("\u202e") != std::string::npos;
+    };
+    const PlanRun text = Run(WritePlan(plan));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_FALSE(hasControls(text.out)) << text.out;
+    EXPECT_NE(text.out.find("\nNear\\x1b]0;owned\\x07  "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Beyond\\u202e\\r needs it."), std::string::npos) << text.out;
+
+    const auto json = nlohmann::json::parse(Run(WritePlan(plan), {"--json"}).out);
+    EXPECT_EQ(json["stations"][0]["id"], plan.stations[0].name);
+    EXPECT_EQ(json["min_gain_station"], plan.stations[2].name);
+
+    const PlanRun missing = RunOn("/nonexistent/\x1b[2J.vexplan", {});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_FALSE(hasControls(missing.err)) << missing.err;
 }
 
 TEST_F(PlanCommand, CsvIsTheResultsTable)
