@@ -1,6 +1,6 @@
 // Time from choosing Application > Reception Plan... to the plan window's
 // first paint, the first time in a process (nothing of the window exists
-// before). Prints milliseconds of wall and processor time; run it many
+// before, and its module is loaded on the way). Prints milliseconds of wall and processor time; run it many
 // times and take the medians.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +10,7 @@
 
 #include "Unit1.h"
 #include "plan/PlanMenu.h"
-#include "plan/PlanWindow.h"
+#include "plan/PlanModule.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetPlanModuleDirectories({QStringLiteral(VEXNO_PLAN_MODULE_BUILD_DIR)});
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -51,7 +52,9 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     entry->trigger();
-    PlanWindow* window = ExistingPlanWindow();
+    QWidget* window = ExistingPlanWindow();
+    if (!window)
+        return 1;
     window->installEventFilter(&watcher);
     while (!watcher.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

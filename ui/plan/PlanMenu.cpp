@@ -5,17 +5,20 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "MainWindowCalcHost.h"
 #include "NumberText.h"
 #include "Quantities.h"
-#include "plan/PlanWindow.h"
+#include "plan/PlanModule.h"
+#include "plan/PlanWindowFactory.h"
 #include "plan/RecentPlans.h"
 
 namespace {
 
-QPointer<PlanWindow> planWindow;
+QPointer<QWidget> planWindow;
+PlanWindowFactory* planFactory = nullptr;  // the one that made planWindow
 QPointer<QWidget> mainWindowWidget;
 const CalcWindow* mainWindowInputs = nullptr;
 
@@ -26,9 +29,9 @@ std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
     return edit ? edit->text().toStdString() : std::string();
 }
 
-PlanWindow::MainWindowInputs InputsOf(const CalcWindow* window)
+PlanWindowInputs InputsOf(const CalcWindow* window)
 {
-    PlanWindow::MainWindowInputs inputs;
+    PlanWindowInputs inputs;
     inputs.site = [window] {
         vexno::PlanSite site;
         site.h = TextOf(window, vexno::CalcInput::h);
@@ -51,6 +54,7 @@ PlanWindow::MainWindowInputs InputsOf(const CalcWindow* window)
                 station.band = button;
         return station;
     };
+    inputs.separator = [] { return vexno::DecimalSeparator(); };
     return inputs;
 }
 
@@ -82,11 +86,22 @@ void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const Cal
     menu->insertSeparator(before);
 }
 
-PlanWindow* ShowPlanWindow(const QString& path)
+QWidget* ShowPlanWindow(const QString& path)
 {
     if (!planWindow) {
-        planWindow = new PlanWindow(mainWindowWidget && mainWindowInputs ? InputsOf(mainWindowInputs)
-                                                                         : PlanWindow::MainWindowInputs{});
+        const PlanModuleLoad load = LoadPlanModule();
+        if (!load.factory) {
+            QMessageBox::warning(mainWindowWidget, QObject::tr("Reception Plan"),
+                                 QObject::tr("The reception plan cannot be opened.\n%1").arg(load.problem));
+            return nullptr;
+        }
+        PlanWindowInputs inputs;
+        if (mainWindowWidget && mainWindowInputs)
+            inputs = InputsOf(mainWindowInputs);
+        else
+            inputs.separator = [] { return vexno::DecimalSeparator(); };
+        planFactory = load.factory;
+        planWindow = planFactory->createWindow(std::move(inputs));
         if (mainWindowWidget)
             planWindow->setWindowIcon(mainWindowWidget->windowIcon());
         // Not a child of the main window, so it can lie under it; gone when the program ends.
@@ -97,11 +112,11 @@ PlanWindow* ShowPlanWindow(const QString& path)
     planWindow->raise();
     planWindow->activateWindow();
     if (!path.isEmpty())
-        planWindow->openFile(path);
+        planFactory->openFile(planWindow, path);
     return planWindow;
 }
 
-PlanWindow* ExistingPlanWindow()
+QWidget* ExistingPlanWindow()
 {
     return planWindow;
 }
@@ -112,5 +127,5 @@ bool PlanWindowMayClose()
         return true;
     if (planWindow->isVisible())
         planWindow->raise();
-    return planWindow->maybeSave();
+    return planFactory->maybeSave(planWindow);
 }

@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "NumberText.h"
 #include "PlanFile.h"
 #include "Quantities.h"
 #include "plan/PlanChart.h"
@@ -64,7 +63,7 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-PlanWindow::PlanWindow(MainWindowInputs mainWindow, QWidget* parent)
+PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     : QMainWindow(parent), mainWindow_(std::move(mainWindow)), model_(new PlanModel(this))
 {
     setObjectName(QStringLiteral("PlanWindow"));
@@ -97,13 +96,23 @@ PlanWindow::PlanWindow(MainWindowInputs mainWindow, QWidget* parent)
     connect(model_, &PlanModel::modifiedChanged, this, &PlanWindow::updateTitle);
 
     vexno::Plan plan;
-    plan.site = mainWindow_.site ? mainWindow_.site() : vexno::InitialSite(vexno::DecimalSeparator());
+    plan.site = newSite();
     model_->setPlan(std::move(plan));
     showSite();
     updateTitle();
 }
 
 PlanWindow::~PlanWindow() = default;
+
+std::string PlanWindow::programSeparator() const
+{
+    return mainWindow_.separator ? mainWindow_.separator() : std::string(".");
+}
+
+vexno::PlanSite PlanWindow::newSite() const
+{
+    return mainWindow_.site ? mainWindow_.site() : vexno::InitialSite(programSeparator());
+}
 
 void PlanWindow::buildMenus()
 {
@@ -286,7 +295,7 @@ void PlanWindow::addFromMainWindow()
     vexno::PlanStation station = mainWindow_.station();
     // m is typed with the program's separator; the plan may use the other one.
     const std::string& planSeparator = model_->plan().site.separator;
-    if (const std::string& ours = vexno::DecimalSeparator(); ours != planSeparator)
+    if (const std::string ours = programSeparator(); ours != planSeparator)
         if (const auto at = station.m.find(ours); at != std::string::npos)
             station.m.replace(at, ours.size(), planSeparator);
     if (station.name.empty())
@@ -349,7 +358,7 @@ bool PlanWindow::newPlan()
     if (!maybeSave())
         return false;
     vexno::Plan plan;
-    plan.site = mainWindow_.site ? mainWindow_.site() : vexno::InitialSite(vexno::DecimalSeparator());
+    plan.site = newSite();
     filePath_.clear();
     model_->setPlan(std::move(plan));
     showSite();

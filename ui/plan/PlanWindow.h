@@ -5,9 +5,9 @@
 
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 #include "Plan.h"
+#include "plan/PlanWindowFactory.h"
 
 class PlanChart;
 class PlanModel;
@@ -20,14 +20,7 @@ class QTableView;
 class PlanWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // What the window takes from the main window: its current site inputs
-    // (for a new plan) and its current station inputs ("Add from Main Window").
-    struct MainWindowInputs {
-        std::function<vexno::PlanSite()> site;
-        std::function<vexno::PlanStation()> station;
-    };
-
-    explicit PlanWindow(MainWindowInputs mainWindow, QWidget* parent = nullptr);
+    explicit PlanWindow(PlanWindowInputs mainWindow, QWidget* parent = nullptr);
     ~PlanWindow() override;
 
     PlanModel* model() const { return model_; }
@@ -74,7 +67,11 @@ private:
     void selectRow(int row);
     void showError(const QString& what, const QString& path, const QString& why);
 
-    MainWindowInputs mainWindow_;
+    // The program's separator; '.' when the program gives none.
+    std::string programSeparator() const;
+    vexno::PlanSite newSite() const;
+
+    PlanWindowInputs mainWindow_;
     PlanModel* model_;
     std::array<QLineEdit*, 4> siteEdits_{};
     QLabel* separatorLabel_ = nullptr;

@@ -20,7 +20,9 @@
 #include "plan/PlanChart.h"
 #include "plan/PlanMenu.h"
 #include "plan/PlanModel.h"
+#include "plan/PlanModule.h"
 #include "plan/PlanWindow.h"
+#include "plan/PlanWindowMaker.h"
 #include "plan/RecentPlans.h"
 #include "widgets/SpinEdit.h"
 
@@ -32,7 +34,9 @@ class PlanWindowTest : public QObject {
     std::unique_ptr<TForm1> form;
     QTemporaryDir dir;
 
-    PlanWindow* window() const { return ExistingPlanWindow(); }
+    PlanWindowMaker maker;  // the window linked in, in place of the program's module
+
+    PlanWindow* window() const { return qobject_cast<PlanWindow*>(ExistingPlanWindow()); }
     PlanModel* model() const { return window()->model(); }
     QString cell(int row, PlanColumn column) const
     {
@@ -66,6 +70,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
+        UsePlanWindowFactory(&maker);
     }
 
     void init()
