@@ -12,6 +12,11 @@ namespace {
 // A sentence names at most this many stations, then counts the rest.
 constexpr std::size_t kNamesInASentence = 10;
 
+std::string Count(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 std::string Names(const Plan& plan, const std::vector<std::size_t>& stations)
 {
     const std::size_t named = std::min(stations.size(), kNamesInASentence);
@@ -22,13 +27,8 @@ std::string Names(const Plan& plan, const std::vector<std::size_t>& stations)
         names += StationLabel(plan, stations[i]);
     }
     if (named < stations.size())
-        names += " and " + std::to_string(stations.size() - named) + " more";
+        names += " and " + Count(stations.size() - named, "other station");
     return names;
-}
-
-std::string Count(std::size_t count, std::string_view noun)
-{
-    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
 }  // namespace

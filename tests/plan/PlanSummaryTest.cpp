@@ -120,7 +120,8 @@ TEST(PlanSummary, LongListsNameTenStationsAndCountTheRest)
     }
     const std::vector<std::string> sentences = SummarySentences(Summarize(outcomes, "."), plan, outcomes);
     EXPECT_EQ(sentences[2],
-              "Beyond the radio horizon (R > r): S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 and 2 more; reception there "
+              "Beyond the radio horizon (R > r): S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 and 2 other stations; "
+              "reception there "
               "is not assured.");
     ASSERT_EQ(sentences.size(), 3u + 10u + 1u);
     EXPECT_EQ(sentences[3], "S13 failed: x. y.");
