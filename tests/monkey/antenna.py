@@ -73,9 +73,15 @@ SPIN_ARROW_SHORTFALL = 5
 MENU_ENTRY_HEIGHT = 24
 
 
+# The reception plan window's title, before the plan's name. The monkey does
+# not play with it, but a click that lands on its menu entry opens it.
+PLAN_TITLE = "Reception Plan \u2013 "
+
+
 def category(window, main_id):
     """What a window of the program is: main, about, table, chart, help,
-    warning, error (a box captioned with the application title), popup."""
+    plan, warning, error (a box captioned with the application title),
+    popup."""
     if window.popup:
         return "popup"
     if window.id == main_id:
@@ -87,7 +93,7 @@ def category(window, main_id):
         xdriver.HELP_TITLE: "help",
         xdriver.WARNING_TITLE: "warning",
         xdriver.MAIN_TITLE: "error",
-    }.get(window.title, "other")
+    }.get(window.title, "plan" if window.title.startswith(PLAN_TITLE) else "other")
 
 
 class Antenna:
@@ -338,7 +344,7 @@ class Antenna:
                 self.xs.key("Return")
                 continue
             if not keep_reference_windows:
-                reference = [w for c in ("table", "chart", "help") for w in grouped.get(c, [])]
+                reference = [w for c in ("table", "chart", "help", "plan") for w in grouped.get(c, [])]
                 if reference:
                     self.trace(f"put away: close {reference}")
                     for window in reference:

@@ -446,6 +446,12 @@ class Monkey:
         self.note(f"click the menu title {title}")
         self.xs.raise_and_focus(self.app.main)
         self.xs.click(self.app.main.x + self.app.menu_titles[title], self.app.menu_bar_y)
+        # Let the menu appear before the next step looks at the windows: a
+        # click meant for the main window could land on one of its entries.
+        # A box that holds the input keeps it shut, so wait only a while.
+        deadline = time.monotonic() + 2
+        while "popup" not in self.app.by_category() and time.monotonic() < deadline:
+            time.sleep(0.02)
 
     def on_popup(self, popup):
         rng = self.rng
