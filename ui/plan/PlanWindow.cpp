@@ -102,7 +102,14 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     updateTitle();
 }
 
-PlanWindow::~PlanWindow() = default;
+PlanWindow::~PlanWindow()
+{
+    // QWidget's destructor hides the window, which takes the focus from a
+    // site edit; its editingFinished must not reach this half-destroyed window.
+    for (QLineEdit* edit : siteEdits_)
+        if (edit)
+            edit->disconnect(this);
+}
 
 std::string PlanWindow::programSeparator() const
 {
