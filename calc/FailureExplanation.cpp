@@ -1,6 +1,7 @@
 #include "FailureExplanation.h"
 
 #include "Exceptions.h"
+#include "InputNotes.h"
 #include "NumberText.h"
 #include "Quantities.h"
 
@@ -84,9 +85,7 @@ FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view sep
     return Say(names + " must not be 0.", zeros);
 }
 
-}  // namespace
-
-FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view separator)
+FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_view separator)
 {
     const TCalcInputs& in = failure.inputs;
     const std::string& error = failure.errorClass;
@@ -143,6 +142,19 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
                    {In::m, In::H, In::h, In::P});
     default: return Say("The calculation failed at step " + std::to_string(failure.step) + ".", {});
     }
+}
+
+}  // namespace
+
+FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view separator)
+{
+    FailureExplanation explanation = ExplainWithoutNotes(failure, separator);
+    for (const In input : explanation.inputs) {
+        const std::optional<std::string>& text = failure.inputs.notWholeNumbers[static_cast<std::size_t>(input)];
+        if (text)
+            explanation.notes.push_back(NotWholeNumberNote(input, *text));
+    }
+    return explanation;
 }
 
 }  // namespace vexno

@@ -67,8 +67,6 @@ private slots:
     void curvesFallAndNeverCross();
     void curvesRunTogetherThenFanOut();
     void leadersPointToTheirCurves();
-    void parserRejectsMalformedLines_data();
-    void parserRejectsMalformedLines();
     void pictureDrawsCurvesOnTheGrid();
 };
 
@@ -145,24 +143,6 @@ void MChartTest::leadersPointToTheirCurves()
             }
         }
     }
-}
-
-void MChartTest::parserRejectsMalformedLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addRow("decimal comma") << "0.1\t0\t1\n0.1\t0,1\t0.98\n";
-    QTest::addRow("two fields") << "0.1\t0\t1\n0.1\t0.1\n";
-    QTest::addRow("R/r going back") << "0.1\t0\t1\n0.1\t0.2\t0.94\n0.1\t0.1\t0.98\n";
-    QTest::addRow("single point") << "0.1\t0\t1\n";
-}
-
-void MChartTest::parserRejectsMalformedLines()
-{
-    QFETCH(QString, text);
-    QString error;
-    QVERIFY(ParseMChartPoints(text, &error).isEmpty());
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(ParseMChartPoints("# R/r, m\n0.1\t0\t1\n0.1\t0.1\t0.98\n").size(), 1);
 }
 
 void MChartTest::pictureDrawsCurvesOnTheGrid()

@@ -1,0 +1,33 @@
+#include "InputNotes.h"
+
+#include "Exceptions.h"
+#include "NumberText.h"
+#include "Quantities.h"
+
+namespace vexno {
+
+bool IsWholeNumberText(std::string_view text)
+{
+    try {
+        ParseInteger(text);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+std::string NotWholeNumberNote(CalcInput input, std::string_view text, std::string_view usedInstead)
+{
+    std::string note(InputLabel(input));
+    if (text.empty())
+        note += " is empty";
+    else
+        note += " is '" + std::string(text) + "'";
+    note += ", which is not a whole number: it counts as 0";
+    if (!usedInstead.empty())
+        note += ", so " + std::string(usedInstead) + " is used instead";
+    note += '.';
+    return note;
+}
+
+}  // namespace vexno
