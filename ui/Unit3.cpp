@@ -29,8 +29,17 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     Image1->setAccessibleDescription(
         QStringLiteral("One row per channel with its band, number, wavelength and frequency in the middle of the "
                        "channel, band width and carrier frequencies; rows across the whole table name the "
-                       "wave ranges and cable bands."));
+                       "wave ranges and cable bands. Choose a channel row with the arrow keys or the mouse; Enter "
+                       "or a double click writes its middle frequency into f as a whole number of MHz, a half "
+                       "rounded to the even number (52,5 gives 52)."));
     ScrollBox1->setWidget(Image1);
+    // The keys scroll the chosen row into view.
+    connect(Image1, &ChannelTableView::currentRowChanged, this, [this](int row) {
+        const QRect rect = ChannelTableView::RowRect(row);
+        if (!rect.isEmpty())
+            ScrollBox1->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height() / 2 + 1);
+    });
+    connect(Image1, &ChannelTableView::channelPicked, this, &TForm3::frequencyPicked);
 
     OvalButton1 = new TOvalButton(this);
     OvalButton1->setObjectName(QStringLiteral("OvalButton1"));

@@ -103,16 +103,17 @@ private slots:
         const auto row = [](const char* control, const char* symbol, const char* unit, QAccessible::Role role) {
             QTest::newRow(control) << QString(control) << QString(symbol) << QString(unit) << role;
         };
-        const QAccessible::Role input = QAccessible::EditableText, result = QAccessible::StaticText;
-        row("SpinEdit1", "StaticText1", "Label1", input);
-        row("SpinEdit2", "StaticText2", "Label2", input);
-        row("SpinEdit3", "Label5", "Label8", input);
-        row("freq", "Label4", "Label7", input);
-        row("SpinEdit4", "Label10", "Label13", input);
+        const QAccessible::Role spin = QAccessible::SpinBox, input = QAccessible::EditableText,
+                                result = QAccessible::StaticText;
+        row("SpinEdit1", "StaticText1", "Label1", spin);
+        row("SpinEdit2", "StaticText2", "Label2", spin);
+        row("SpinEdit3", "Label5", "Label8", spin);
+        row("freq", "Label4", "Label7", spin);
+        row("SpinEdit4", "Label10", "Label13", spin);
         row("Edit2", "Label11", "", input);
         row("Edit1", "Label18", "Label22", input);
-        row("SpinEdit7", "Label20", "Label19", input);
-        row("SpinEdit8", "Label21", "Label24", input);
+        row("SpinEdit7", "Label20", "Label19", spin);
+        row("SpinEdit8", "Label21", "Label24", spin);
         row("StaticText3", "StaticText4", "Label3", result);
         row("StaticText5", "Label6", "Label9", result);
         row("StaticText6", "Label16", "Label17", result);
@@ -252,10 +253,14 @@ private slots:
         QAccessibleInterface* bar = Accessible(form->menuBar());
         QCOMPARE(bar->role(), QAccessible::MenuBar);
         QCOMPARE(ChildNames(bar), QStringList({"Application", "Help"}));
-        QCOMPARE(ChildNames(Accessible(form->File1)), QStringList({"Calculate", "Exit"}));
+        QCOMPARE(ChildNames(Accessible(form->File1)),
+                 QStringList({"Calculate", "Copy Results", "", "TV Channels Table", "Choose m", "", "Exit"}));
         QCOMPARE(ChildNames(Accessible(form->Help1)), QStringList({"Help", "About"}));
         for (int i = 0; i < bar->childCount(); ++i)
             QVERIFY(bar->child(i)->text(QAccessible::Accelerator).isEmpty());
+        // The entries tell their shortcuts.
+        QCOMPARE(Accessible(form->File1)->child(0)->text(QAccessible::Accelerator), QString("Ctrl+Return"));
+        QCOMPARE(Accessible(form->Help1)->child(0)->text(QAccessible::Accelerator), QString("F1"));
 
         // Application > Calculate pressed by a screen reader.
         QAccessibleInterface* calculate = Accessible(form->File1)->child(0);

@@ -138,7 +138,7 @@ private slots:
         row("Label14", "GroupBox3", 120, 48, 16, 13, "R/r", true);
         row("SpinEdit4", "GroupBox3", 24, 16, 49, 22, "5000");
         row("StaticText6", "GroupBox3", 24, 72, 49, 17, "0");
-        row("Edit2", "GroupBox3", 24, 40, 49, 21, "0,63");
+        row("Edit2", "GroupBox3", 24, 40, 49, 21, "0.63");  // with the locale's separator
         row("StaticText7", "GroupBox3", 120, 24, 49, 17, "0");
         row("StaticText8", "GroupBox3", 120, 64, 49, 17, "0");
         row("RadioGroup1", window, 0, 112, 137, 89, "Antenna will be for band #");
@@ -153,7 +153,7 @@ private slots:
         row("Label21", "GroupBox4", 8, 56, 6, 13, "L", true);
         row("Label22", "GroupBox4", 88, 16, 25, 13, "db/m", true);
         row("Label24", "GroupBox4", 88, 64, 8, 13, "m", true);
-        row("Edit1", "GroupBox4", 40, 16, 41, 21, "0,1");
+        row("Edit1", "GroupBox4", 40, 16, 41, 21, "0.1");
         row("SpinEdit7", "GroupBox4", 24, 32, 57, 22, "100");
         row("SpinEdit8", "GroupBox4", 24, 56, 57, 22, "15");
         row("Memo1", window, 272, 120, 169, 41, "Antenna amplification (with \namplifer) for your case must be:");
@@ -196,16 +196,24 @@ private slots:
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 
+        // The entries of the layout, and between Calculate and Exit those
+        // that make the whole job possible by keyboard, with their shortcuts.
         QStringList entries;
         for (QAction* menuAction : form->menuBar()->actions()) {
             entries << menuAction->menu()->objectName() + "=" + menuAction->text();
             for (QAction* entry : menuAction->menu()->actions()) {
-                entries << entry->objectName() + "=" + entry->text();
-                QVERIFY(entry->shortcut().isEmpty());
+                if (entry->isSeparator())
+                    continue;
+                QStringList keys;
+                for (const QKeySequence& key : entry->shortcuts())
+                    keys << key.toString();
+                entries << entry->objectName() + "=" + entry->text() + (keys.isEmpty() ? "" : " " + keys.join(" "));
             }
         }
-        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate", "Exit1=Exit", "Help1=Help",
-                                       "Help2=Help", "About1=About"}));
+        QCOMPARE(entries,
+                 QStringList({"File1=Application", "Calculate1=Calculate Ctrl+Return Ctrl+Enter F9",
+                              "CopyResults1=Copy Results Ctrl+Shift+C", "ChannelTable1=TV Channels Table Ctrl+T",
+                              "MChart1=Choose m Ctrl+M", "Exit1=Exit", "Help1=Help", "Help2=Help F1", "About1=About"}));
     }
 
     void coloursAndAlignment()
@@ -450,7 +458,7 @@ private slots:
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(QString::fromStdString(vexno::DecimalSeparator()), QLocale::system().decimalPoint());
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), QString("0,63"));  // texts stay as typed
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), QString("0.63"));  // texts stay as typed
     }
 };
 

@@ -142,12 +142,48 @@ void PaintCurveLabel(QPainter& painter, const QFont& font, const CurveLabel& lab
     painter.fillPath(path, Qt::black);
 }
 
+void PaintMark(QPainter& painter, const MChartView::Mark& mark)
+{
+    if (mark.rOverR < 0 || mark.rOverR > 1)
+        return;  // off the axis: nothing on the chart to point at
+    const QColor colour = MChartView::MarkColour();
+    QPen guide(colour, 1, Qt::DashLine);
+    painter.setPen(guide);
+    const QPointF foot = MChartView::ToPixel(mark.rOverR, 0);
+    if (!mark.m) {
+        painter.drawLine(foot, MChartView::ToPixel(mark.rOverR, 1));
+        return;
+    }
+    const QPointF point = MChartView::ToPixel(mark.rOverR, *mark.m);
+    painter.drawLine(foot, point);
+    painter.drawLine(MChartView::ToPixel(0, *mark.m), point);
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(point, 4, 4);
+}
+
 }  // namespace
 
 MChartView::MChartView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MChartView::setMark(const std::optional<Mark>& mark)
+{
+    const auto same = [](const std::optional<Mark>& a, const std::optional<Mark>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->rOverR == b->rOverR && a->m == b->m));
+    };
+    if (same(mark, mark_))
+        return;
+    mark_ = mark;
+    update();
+}
+
+QColor MChartView::MarkColour()
+{
+    return QColor(0xD0, 0x10, 0x10);
 }
 
 QPointF MChartView::ToPixel(qreal r, qreal m)
@@ -190,6 +226,8 @@ void MChartView::paintEvent(QPaintEvent*)
         painter.drawLine(ToPixel(leader.from.x(), leader.from.y()), ToPixel(leader.to.x(), leader.to.y()));
     for (const CurveLabel& label : kCurveLabels)
         PaintCurveLabel(painter, font, label);
+    if (mark_)
+        PaintMark(painter, *mark_);
 }
 
 namespace {

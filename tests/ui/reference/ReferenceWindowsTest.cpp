@@ -135,7 +135,8 @@ void ReferenceWindowsTest::windowFrames()
     const Frame frames[] = {
         {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
-        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322),
+        // The chart window as printed is 256 x 322; the reading of m adds a strip below.
+        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 402),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
         {form4.get(), "Form4", "Help", ScaledSize(385, 351),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
