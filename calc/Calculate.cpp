@@ -59,10 +59,10 @@ std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
 }
 
 // The note for a warning about an input that was not a whole number.
-std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view usedInstead)
+std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view symbol, std::string_view usedInstead)
 {
     const std::optional<std::string>& text = in.notWholeNumbers[static_cast<std::size_t>(input)];
-    return text ? NotWholeNumberNote(input, *text, usedInstead) : std::string();
+    return text ? NotWholeNumberNote(symbol, *text, usedInstead) : std::string();
 }
 
 // Step 11, the radio horizon r from the stored heights.
@@ -195,7 +195,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
             host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
-                                     WarningNote(in, CalcInput::R, "R = 1 km"));
+                                     WarningNote(in, CalcInput::R, "R", "R = 1 km"));
             w.R = kOne;
         }
 
@@ -204,7 +204,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
             host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
-                                     WarningNote(in, CalcInput::f, "f = 100 MHz"));
+                                     WarningNote(in, CalcInput::f, "f", "f = 100 MHz"));
             w.f = kHundred;
         }
 

@@ -152,7 +152,7 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
     for (const In input : explanation.inputs) {
         const std::optional<std::string>& text = failure.inputs.notWholeNumbers[static_cast<std::size_t>(input)];
         if (text)
-            explanation.notes.push_back(NotWholeNumberNote(input, *text));
+            explanation.notes.push_back(NotWholeNumberNote(InputLabel(input), *text));
     }
     return explanation;
 }

@@ -2,7 +2,6 @@
 
 #include "Exceptions.h"
 #include "NumberText.h"
-#include "Quantities.h"
 
 namespace vexno {
 
@@ -16,9 +15,9 @@ bool IsWholeNumberText(std::string_view text)
     }
 }
 
-std::string NotWholeNumberNote(CalcInput input, std::string_view text, std::string_view usedInstead)
+std::string NotWholeNumberNote(std::string_view symbol, std::string_view text, std::string_view usedInstead)
 {
-    std::string note(InputLabel(input));
+    std::string note(symbol);
     if (text.empty())
         note += " is empty";
     else

@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "Calculate.h"
-
 namespace vexno {
 
 // Whether a spin box's text reads as a whole number (ParseInteger takes it).
 bool IsWholeNumberText(std::string_view text);
 
 // "R is '15m', which is not a whole number: it counts as 0, so R = 1 km is
-// used instead." usedInstead ("R = 1 km") may be empty: the note then ends
-// after "counts as 0".
-std::string NotWholeNumberNote(CalcInput input, std::string_view text, std::string_view usedInstead = {});
+// used instead", for the input with the given symbol. usedInstead
+// ("R = 1 km") may be empty: the note then ends after "counts as 0".
+std::string NotWholeNumberNote(std::string_view symbol, std::string_view text, std::string_view usedInstead = {});
 
 }  // namespace vexno

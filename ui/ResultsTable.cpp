@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "MainWindowCalcHost.h"
 #include "Quantities.h"
-#include "Unit1.h"
 #include "widgets/ResultText.h"
 
 namespace {
@@ -23,12 +23,12 @@ QString Line(const vexno::Quantity& quantity, const QString& value)
 
 }  // namespace
 
-QString ResultsTableText(const TForm1& form)
+QString ResultsTableText(const CalcWindow& window)
 {
     QString text;
     for (int i = 0; i < vexno::kCalcInputCount; ++i) {
         const auto input = static_cast<vexno::CalcInput>(i);
-        const QWidget* control = form.inputControl(input);
+        const QWidget* control = window.inputControl(input);
         if (input == vexno::CalcInput::band) {
             const auto* band = qobject_cast<const QRadioButton*>(control);
             text += Line(vexno::QuantityOf(input), band && band->isChecked() ? band->text() : QString());
@@ -38,7 +38,7 @@ QString ResultsTableText(const TForm1& form)
     }
     for (int i = 0; i < vexno::kCalcResultCount; ++i) {
         const auto result = static_cast<vexno::CalcResult>(i);
-        text += Line(vexno::QuantityOf(result), form.resultControl(result)->text());
+        text += Line(vexno::QuantityOf(result), window.resultControl(result)->text());
     }
     return text;
 }

@@ -5,6 +5,6 @@
 
 #include <QString>
 
-class TForm1;
+class CalcWindow;
 
-QString ResultsTableText(const TForm1& form);
+QString ResultsTableText(const CalcWindow& window);
