@@ -76,6 +76,7 @@ private slots:
     void firstShowingPlacesWindows();
     void laterShowingsKeepTheLastPosition();
     void showingAnOpenWindowOnlyBringsItToTheFront();
+    void showingAMinimisedWindowRestoresIt();
     void closeButtonsHideAndTableKeepsItsScrollPosition();
     void helpTextIsExactAndReadOnly();
     void helpKeysMoveTheCaretWhichStaysWhereItWasLeft();
@@ -243,6 +244,28 @@ void ReferenceWindowsTest::showingAnOpenWindowOnlyBringsItToTheFront()
         QCOMPARE(count(), 3);
         mainWindow->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), mainWindow.get());
+    }
+}
+
+void ReferenceWindowsTest::showingAMinimisedWindowRestoresIt()
+{
+    const std::pair<QWidget*, std::function<void()>> windows[] = {
+        {form3.get(), [this] { form3->ShowModeless(); }},
+        {form5.get(), [this] { form5->ShowModeless(); }},
+        {form4.get(), [this] { form4->ShowModeless(); }},
+    };
+    for (const auto& [window, show] : windows) {
+        show();
+        const QPoint where = window->pos();
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        mainWindow->activateWindow();
+        show();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(window->pos(), where);
+        window->close();
     }
 }
 
