@@ -26,6 +26,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "accessibility/Accessibility.h"
+#include "accessibility/Announcer.h"
 #include "reference/ChannelTableData.h"
 #include "reference/ChannelTableView.h"
 #include "reference/HelpText.h"
@@ -188,6 +189,49 @@ private slots:
         QCOMPARE(Accessible(form->Label25)->text(QAccessible::Value), QString("-143"));
     }
 
+    void spinBoxesAreSpinButtonsWithAValue()
+    {
+        auto* box = control<TSpinEdit>("SpinEdit1");
+        QAccessibleInterface* iface = Accessible(box);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(iface->state().editable && iface->state().focusable);
+        QAccessibleValueInterface* value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 450);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        value->setCurrentValue(451);
+        QCOMPARE(box->text(), QString("451"));
+        // Text as in a line edit: read, select, edit.
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString("451"));
+        text->setSelection(0, 1, 3);
+        QCOMPARE(box->selectedText(), QString("51"));
+        iface->editableTextInterface()->replaceText(0, 3, "12m");
+        QCOMPARE(box->text(), QString("12m"));
+        // A text that is not a whole number: the description says how it counts.
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY2(description.contains("antenna height"), qPrintable(description));
+        QVERIFY2(description.endsWith("'12m' is not a whole number: it counts as 0."), qPrintable(description));
+        QCOMPARE(value->currentValue().toInt(), 0);
+    }
+
+    void notesAndTheRootLabelAreNamed()
+    {
+        QCOMPARE(Name(control("Memo1")), QString("Note on the gain"));
+        QCOMPARE(Name(control("Memo2")), QString("Note on decimal separators"));
+        QCOMPARE(Name(control("Label12")), QString("square root of h over H"));
+    }
+
+    void calculationsAreAnnouncedAsANotification()
+    {
+        auto* announcer = form->findChild<Announcer*>();
+        QAccessibleInterface* iface = Accessible(announcer);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        form->OvalButton1Click();
+        QCOMPARE(iface->text(QAccessible::Name), QString("Required gain: -143 db."));
+    }
+
     void bandButtonsAreNamedRadioButtons()
     {
         const QStringList names = {"band I", "band II", "band III", "band IV,V"};
@@ -343,6 +387,17 @@ private slots:
         QVERIFY(first->state().offscreen);
         QVERIFY(!last->state().offscreen);
         QCOMPARE(iface->childAt(last->rect().center().x(), last->rect().center().y()), last);
+
+        // The chosen row is the selected one, and follows the focus.
+        QCOMPARE(table->selectedRowCount(), 0);
+        picture->setFocus();
+        QVERIFY(table->selectRow(channel21));
+        QCOMPARE(picture->currentRow(), channel21);
+        QCOMPARE(table->selectedRows(), QList<int>{channel21});
+        QVERIFY(table->isRowSelected(channel21));
+        QVERIFY(frequency->state().selected);
+        QCOMPARE(frequency->state().focused, picture->hasFocus());
+        QVERIFY(!first->state().selected);
     }
 
     void chartDescribesItsAxesAndCurves()

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 #include "reference/MChartCurves.h"
 
 namespace {
@@ -147,16 +149,17 @@ void PaintMark(QPainter& painter, const MChartView::Mark& mark)
     if (mark.rOverR < 0 || mark.rOverR > 1)
         return;  // off the axis: nothing on the chart to point at
     const QColor colour = MChartView::MarkColour();
-    QPen guide(colour, 1, Qt::DashLine);
-    painter.setPen(guide);
-    const QPointF foot = MChartView::ToPixel(mark.rOverR, 0);
+    // The thin guides lie on pixel centres, so they stay one sharp pixel wide.
+    const auto crisp = [](QPointF p) { return QPointF(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5); };
+    painter.setPen(QPen(colour, 1, Qt::DashLine));
+    const QPointF foot = crisp(MChartView::ToPixel(mark.rOverR, 0));
     if (!mark.m) {
-        painter.drawLine(foot, MChartView::ToPixel(mark.rOverR, 1));
+        painter.drawLine(foot, crisp(MChartView::ToPixel(mark.rOverR, 1)));
         return;
     }
     const QPointF point = MChartView::ToPixel(mark.rOverR, *mark.m);
-    painter.drawLine(foot, point);
-    painter.drawLine(MChartView::ToPixel(0, *mark.m), point);
+    painter.drawLine(foot, QPointF(foot.x(), crisp(point).y()));
+    painter.drawLine(crisp(MChartView::ToPixel(0, *mark.m)), QPointF(foot.x(), crisp(point).y()));
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(point, 4, 4);
