@@ -279,17 +279,20 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QVERIFY(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
         QSignalSpy clicks(button, &TOvalButton::clicked);
+        // The press comes once the request has returned, as Qt's own buttons do.
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.size(), 0);
+        QTRY_COMPARE(clicks.size(), 1);
         button->setEnabled(false);
         actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
         QCOMPARE(clicks.size(), 1);
     }
 
     void pressingCalculateThroughAccessibilityCalculates()
     {
         Accessible(form->OvalButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(form->Label25->text(), QString("-143"));
+        QTRY_COMPARE(form->Label25->text(), QString("-143"));
     }
 
     void menusListTheirEntriesWithoutMnemonics()
@@ -470,7 +473,7 @@ private slots:
             QCOMPARE(close->role(), QAccessible::PushButton);
             QCOMPARE(close->text(QAccessible::Name), QString("Close"));
             close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QVERIFY(!window->isVisible());
+            QTRY_VERIFY(!window->isVisible());
         }
     }
 };

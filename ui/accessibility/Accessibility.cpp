@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
+#include <QTimer>
 
 #include "NumberText.h"
 #include "accessibility/Announcer.h"
@@ -41,10 +43,17 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // Pressed after the request has been answered, as Qt's own buttons are:
+    // a command that opens a box of its own (a failed calculation's) would
+    // otherwise keep the screen reader waiting for its answer meanwhile.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && widget()->isEnabled())
-            button()->click();
+        if (action != pressAction() || !widget()->isEnabled())
+            return;
+        QTimer::singleShot(0, button(), [button = QPointer<TOvalButton>(button())] {
+            if (button && button->isEnabled())
+                button->click();
+        });
     }
 
     // The button has no keyboard shortcut.
