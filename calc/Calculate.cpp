@@ -195,7 +195,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
             host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
-                                     WarningNote(in, CalcInput::R, "R", "R = 1 km"));
+                                     WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
         }
 
@@ -204,7 +204,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
             host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
-                                     WarningNote(in, CalcInput::f, "f", "f = 100 MHz"));
+                                     WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
         }
 

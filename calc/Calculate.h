@@ -56,7 +56,8 @@ public:
     virtual ~CalcHost() = default;
     // A spin box's Value (see ReadSpinEditValue) for H, h, R, f, P, fStar, L.
     virtual std::int32_t ReadValue(CalcInput input) = 0;
-    // The text of the m or beta* box.
+    // The text of the m or beta* box. A host may raise an Exception of its
+    // own here (EOutsideChart); the run then fails with it at this step.
     virtual std::string ReadText(CalcInput input) = 0;
     // Whether band button 1..4 (I, II, III, IV,V) is checked.
     virtual bool IsBandChecked(int button) = 0;

@@ -90,6 +90,8 @@ FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_v
     const TCalcInputs& in = failure.inputs;
     const std::string& error = failure.errorClass;
 
+    if (error == EOutsideChart::kClassName)
+        return Say("The m chart gives no m for these heights and this distance: give m as a number.", {In::m});
     switch (failure.step) {
     case 6: return ExplainNumberText(In::m, error, separator);
     case 8: return ExplainNumberText(In::betaStar, error, separator);
@@ -151,8 +153,13 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
     FailureExplanation explanation = ExplainWithoutNotes(failure, separator);
     for (const In input : explanation.inputs) {
         const std::optional<std::string>& text = failure.inputs.notWholeNumbers[static_cast<std::size_t>(input)];
-        if (text)
-            explanation.notes.push_back(NotWholeNumberNote(InputLabel(input), *text));
+        if (!text)
+            continue;
+        // R and f below 1 are not used as 0 but replaced, as their warnings said.
+        const std::string_view usedInstead = input == In::R   ? kRUsedInstead
+                                             : input == In::f ? kFUsedInstead
+                                                              : std::string_view();
+        explanation.notes.push_back(NotWholeNumberNote(InputLabel(input), *text, usedInstead));
     }
     return explanation;
 }

@@ -11,6 +11,10 @@ namespace vexno {
 // Whether a spin box's text reads as a whole number (ParseInteger takes it).
 bool IsWholeNumberText(std::string_view text);
 
+// What a run uses in place of an R or f below 1, as the notes name it.
+inline constexpr std::string_view kRUsedInstead = "R = 1 km";
+inline constexpr std::string_view kFUsedInstead = "f = 100 MHz";
+
 // "R is '15m', which is not a whole number: it counts as 0, so R = 1 km is
 // used instead", for the input with the given symbol. usedInstead
 // ("R = 1 km") may be empty: the note then ends after "counts as 0".

@@ -77,6 +77,7 @@ struct FailureRow {
     std::map<In, std::string> texts;
     std::string sentence;
     std::vector<std::string> notes;
+    std::string betaStar = "0.1";
 };
 
 TEST(InputNotes, FailuresThatFollowFromSuchABoxQuoteIt)
@@ -101,11 +102,18 @@ TEST(InputNotes, FailuresThatFollowFromSuchABoxQuoteIt)
          {{In::H, "x"}, {In::L, "15 m"}},
          "H must not be 0.",
          {"H is 'x', which is not a whole number: it counts as 0."}},
+        // f below 1 was not used as 0 but replaced, as its warning said.
+        {"f replaced",
+         {{In::f, "52,5"}, {In::fStar, "1"}},
+         "beta* is too large for this f and f*.",
+         {"f is '52,5', which is not a whole number: it counts as 0, so f = 100 MHz is used instead."},
+         "1E38"},
     };
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(row.name);
         HostInputs inputs;
         inputs.spinTexts = row.texts;
+        inputs.betaStar = row.betaStar;
         FakeCalcHost host(inputs);
         TWorkingValues work;
         ASSERT_FALSE(Calculate(work, host));
