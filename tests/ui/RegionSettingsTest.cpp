@@ -149,8 +149,10 @@ private slots:
 
         QVERIFY(
             announce(portal, QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent"), "de_DE.UTF-8"));
-        QVERIFY(announce(portal, kRegionGroup, kRegionKey, QStringLiteral("de_DE.UTF-8")));
-        QTRY_COMPARE(Separator(), QString(","));
+        // The program learns of the portal's new name in its own time (the
+        // bus library takes the news on its own thread): the portal says it
+        // again until it is heard.
+        QTRY_VERIFY(announce(portal, kRegionGroup, kRegionKey, QStringLiteral("de_DE.UTF-8")) && Separator() == ",");
         QVERIFY(announce(impostor, kRegionGroup, kRegionKey, QStringLiteral("en_GB.UTF-8")));
         settle(impostor);
         QCOMPARE(Separator(), QString(","));
