@@ -9,6 +9,7 @@
 #include "Version.h"
 #include "app/Application.h"
 #include "app/FormCreation.h"
+#include "app/SessionBus.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
 
     // The arithmetic must be settled before anything else runs.
     const std::string fpuProblem = vexno::CheckFloatingPointEnvironment();
+    KeepSessionBusFromStarting();
 
     QApplication app(argc, argv);
     if (!fpuProblem.empty()) {

@@ -193,7 +193,7 @@ class Monkey:
     def pointing_at(self, x, y):
         """Notes a press at x, y; one on an open Application menu may choose Exit."""
         for menu in self.exit_menus:
-            # Exit is the lower of the two entries.
+            # Exit is the last entry: anywhere in the lower part may be it.
             lower = menu.y + menu.height * 2 // 5
             if menu.x <= x < menu.x + menu.width and lower <= y < menu.y + menu.height:
                 self.exit_asked_at = self.step
