@@ -17,9 +17,4 @@ QString ChannelTable()
     return QStringLiteral(":/reference/channels.tsv");
 }
 
-QString MChartPoints()
-{
-    return QStringLiteral(":/reference/m-chart.tsv");
-}
-
 }  // namespace AssetPaths

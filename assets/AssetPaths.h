@@ -8,6 +8,5 @@ namespace AssetPaths {
 QString ApplicationIcon();  // 64 x 64 SVG, also every window's icon
 QString AboutPicture();     // 128 x 128 SVG for the About box
 QString ChannelTable();     // tab-separated rows of the TV channel table
-QString MChartPoints();     // tab-separated points of the m chart's curves
 
 }  // namespace AssetPaths

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Fpu.h"
+#include "InputNotes.h"
 #include "NumberText.h"
 
 namespace vexno {
@@ -45,6 +46,45 @@ struct TrialRun {
     }
 };
 
+// A spin box's value, noting its text when that is not a whole number.
+std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
+{
+    const std::int32_t value = host.ReadValue(input);
+    if (value == 0) {
+        std::optional<std::string> text = host.ReadSpinText(input);
+        if (text && !IsWholeNumberText(*text))
+            in.notWholeNumbers[static_cast<std::size_t>(input)] = std::move(text);
+    }
+    return value;
+}
+
+// The note for a warning about an input that was not a whole number.
+std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view symbol, std::string_view usedInstead)
+{
+    const std::optional<std::string>& text = in.notWholeNumbers[static_cast<std::size_t>(input)];
+    return text ? NotWholeNumberNote(symbol, *text, usedInstead) : std::string();
+}
+
+// Step 11, the radio horizon r from the stored heights.
+template <class Ops>
+long double RadioHorizon(const Real48& H, const Real48& h)
+{
+    const long double rootH = Ops::Sqrt(Load(H));
+    const long double rooth = Ops::Sqrt(Load(h));
+    return Ops::Mul(Ops::Add(rooth, rootH), 4.12L);
+}
+
+// Steps 23 and 24, the two ratios the m chart is read with.
+long double RootHOverH(const TWorkingValues& w)
+{
+    return Checked::Sqrt(Checked::Div(Load(w.h), Load(w.H)));
+}
+
+long double ROverR(const TWorkingValues& w)
+{
+    return Checked::Div(Load(w.R), w.r);
+}
+
 // Steps 11 to 19. Both ways run the very same operations in the same order
 // on the same values.
 template <class Run>
@@ -52,11 +92,7 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
 {
     using Ops = typename Run::Ops;
     step = 11;  // radio horizon, kept in Extended
-    {
-        const long double rootH = Ops::Sqrt(Load(w.H));
-        const long double rooth = Ops::Sqrt(Load(w.h));
-        w.r = Ops::Mul(Ops::Add(rooth, rootH), 4.12L);
-    }
+    w.r = RadioHorizon<Ops>(w.H, w.h);
 
     step = 12;
     run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
@@ -112,6 +148,30 @@ bool TryFormulas(TWorkingValues& w)
 
 }  // namespace
 
+ChartRatios ChartRatiosOf(const TWorkingValues& w)
+{
+    return {RootHOverH(w), ROverR(w)};
+}
+
+std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::int32_t R)
+{
+    // Steps 1 to 3 and 11 as a run takes them, then steps 23 and 24.
+    TWorkingValues w;
+    StoreReal48(w.H, H);
+    StoreReal48(w.h, h);
+    StoreReal48(w.R, R);
+    if (Load(w.R) < 1.0L)
+        w.R = kOne;
+    fpu::ClearFlags();
+    try {
+        w.r = RadioHorizon<Checked>(w.H, w.h);
+        return ChartRatiosOf(w);
+    } catch (const Exception&) {
+        fpu::ClearFlags();
+        return std::nullopt;
+    }
+}
+
 bool Calculate(TWorkingValues& w, CalcHost& host)
 {
     TCalcInputs in;
@@ -123,31 +183,33 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
     } texts;
     try {
         step = 1;
-        in.H = host.ReadValue(CalcInput::H);
+        in.H = ReadSpin(host, CalcInput::H, in);
         StoreReal48(w.H, *in.H);
 
         step = 2;
-        in.h = host.ReadValue(CalcInput::h);
+        in.h = ReadSpin(host, CalcInput::h, in);
         StoreReal48(w.h, *in.h);
 
         step = 3;
-        in.R = host.ReadValue(CalcInput::R);
+        in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
-            host.ShowMessage("R must be >0!", kAttention, MessageButtons::OkCancel);
+            host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
+                                     WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
         }
 
         step = 4;
-        in.f = host.ReadValue(CalcInput::f);
+        in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
-            host.ShowMessage("f must be >0!", kAttention, MessageButtons::Ok);
+            host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
+                                     WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
         }
 
         step = 5;  // watts to kilowatts, by the Extended 0.001
-        in.P = host.ReadValue(CalcInput::P);
+        in.P = ReadSpin(host, CalcInput::P, in);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
         StoreReal48(w.P, Checked::Mul(*in.P, 0.001L));
 
@@ -169,11 +231,11 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText));
 
         step = 9;
-        in.fStar = host.ReadValue(CalcInput::fStar);
+        in.fStar = ReadSpin(host, CalcInput::fStar, in);
         StoreReal48(w.fStar, *in.fStar);
 
         step = 10;
-        in.L = host.ReadValue(CalcInput::L);
+        in.L = ReadSpin(host, CalcInput::L, in);
         StoreReal48(w.L, *in.L);
 
         // Steps 11 to 19: the formulas. No foreign code runs between their
@@ -197,9 +259,9 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         step = 22;
         FormatGeneralText(Load(w.Ea), separator, texts.Ea);
         step = 23;
-        FormatGeneralText(Checked::Sqrt(Checked::Div(Load(w.h), Load(w.H))), separator, texts.rootHOverH);
+        FormatGeneralText(RootHOverH(w), separator, texts.rootHOverH);
         step = 24;
-        FormatGeneralText(Checked::Div(Load(w.R), w.r), separator, texts.ROverR);
+        FormatGeneralText(ROverR(w), separator, texts.ROverR);
         step = 25;
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {

@@ -31,6 +31,9 @@ struct TCalcInputs {
     std::optional<std::int32_t> H, h, R, f, P, fStar, L;
     std::optional<std::string> mText, betaStarText;
     std::optional<int> band;  // 1..4 for the last checked button, 0 for none
+    // The text of each spin box that was read as 0 because it is not a
+    // whole number ("15m", "52,5", ""), by CalcInput; none for the others.
+    std::array<std::optional<std::string>, kCalcInputCount> notWholeNumbers;
 };
 
 using TCalcResults = std::array<std::string, kCalcResultCount>;
@@ -53,12 +56,26 @@ public:
     virtual ~CalcHost() = default;
     // A spin box's Value (see ReadSpinEditValue) for H, h, R, f, P, fStar, L.
     virtual std::int32_t ReadValue(CalcInput input) = 0;
-    // The text of the m or beta* box.
+    // The text of the m or beta* box. A host may raise an Exception of its
+    // own here (EOutsideChart); the run then fails with it at this step.
     virtual std::string ReadText(CalcInput input) = 0;
     // Whether band button 1..4 (I, II, III, IV,V) is checked.
     virtual bool IsBandChecked(int button) = 0;
     // A warning without owner window; returns when the user closes it.
     virtual void ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons) = 0;
+    // The same with a note on why (a spin box that is not a whole number),
+    // shown after the text; the note is empty when there is nothing to add.
+    // Hosts that cannot show notes leave it to ShowMessage.
+    virtual void ShowMessageWithNote(std::string_view text,
+                                     std::string_view caption,
+                                     MessageButtons buttons,
+                                     std::string_view /*note*/)
+    {
+        ShowMessage(text, caption, buttons);
+    }
+    // The text of the spin box for H, h, R, f, P, fStar or L, where the host
+    // has one; a run asks only for a box whose value came out as 0.
+    virtual std::optional<std::string> ReadSpinText(CalcInput /*input*/) { return std::nullopt; }
     virtual void WriteResult(CalcResult result, std::string_view text) = 0;
     // Called once after a failed run, instead of any result write.
     virtual void Fail(const CalcFailure& failure) = 0;
@@ -67,5 +84,17 @@ public:
 // Runs steps 1 to 25 once. Never throws for a calculation error: the host's
 // Fail receives it. Returns true when the six results were written.
 bool Calculate(TWorkingValues& work, CalcHost& host);
+
+// The two ratios the m chart is read with, unrounded: sqrt(h/H) and R/r.
+struct ChartRatios {
+    long double rootHOverH = 0;
+    long double rOverR = 0;
+};
+// As the last successful run on this record showed them.
+ChartRatios ChartRatiosOf(const TWorkingValues& work);
+// As a run would show them for these spin values of H, h and R (R below 1
+// counting as 1), without running the rest; none where the run would fail
+// on them (H or h negative, H 0).
+std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::int32_t R);
 
 }  // namespace vexno

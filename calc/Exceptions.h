@@ -51,4 +51,14 @@ public:
     const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
+// m was to be read off the m chart at a point where the chart gives none.
+// Not raised by the calculation itself: a host that reads m off the chart
+// raises it from ReadText, and the run fails with it at the step that reads m.
+class EOutsideChart : public Exception {
+public:
+    static constexpr const char* kClassName = "EOutsideChart";
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return kClassName; }
+};
+
 }  // namespace vexno

@@ -1,6 +1,7 @@
 #include "FailureExplanation.h"
 
 #include "Exceptions.h"
+#include "InputNotes.h"
 #include "NumberText.h"
 #include "Quantities.h"
 
@@ -84,13 +85,13 @@ FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view sep
     return Say(names + " must not be 0.", zeros);
 }
 
-}  // namespace
-
-FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view separator)
+FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_view separator)
 {
     const TCalcInputs& in = failure.inputs;
     const std::string& error = failure.errorClass;
 
+    if (error == EOutsideChart::kClassName)
+        return Say("The m chart gives no m for these heights and this distance: give m as a number.", {In::m});
     switch (failure.step) {
     case 6: return ExplainNumberText(In::m, error, separator);
     case 8: return ExplainNumberText(In::betaStar, error, separator);
@@ -143,6 +144,24 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
                    {In::m, In::H, In::h, In::P});
     default: return Say("The calculation failed at step " + std::to_string(failure.step) + ".", {});
     }
+}
+
+}  // namespace
+
+FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view separator)
+{
+    FailureExplanation explanation = ExplainWithoutNotes(failure, separator);
+    for (const In input : explanation.inputs) {
+        const std::optional<std::string>& text = failure.inputs.notWholeNumbers[static_cast<std::size_t>(input)];
+        if (!text)
+            continue;
+        // R and f below 1 are not used as 0 but replaced, as their warnings said.
+        const std::string_view usedInstead = input == In::R   ? kRUsedInstead
+                                             : input == In::f ? kFUsedInstead
+                                                              : std::string_view();
+        explanation.notes.push_back(NotWholeNumberNote(InputLabel(input), *text, usedInstead));
+    }
+    return explanation;
 }
 
 }  // namespace vexno

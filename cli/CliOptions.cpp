@@ -80,6 +80,9 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
     // Results alone go to stdout, so that a script can read them as they are.
     for (const std::string& message : outcome.messages)
         err << "vexno-calc: warning: " << message << '\n';
+    // The notes quote input texts: shown escaped.
+    for (const std::string& note : outcome.notes)
+        err << "vexno-calc: note: " << TerminalSafe(note) << '\n';
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
@@ -144,6 +147,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         const auto input = static_cast<CalcInput>(&quantity - kInputQuantities.data());
         if (quantity.kind == QuantityKind::DecimalText) {
             help += " (default: " + InitialText(input, ",") + " with the separator in use)";
+            if (input == CalcInput::m)
+                help += "; " + std::string(kAutoM) + ": read off the m chart for H, h and R";
             app.add_option(name, calcCase.OptionalText(input), HelpLines(help));
         } else {
             app.add_option(name, calcCase.Text(input), HelpLines(help))->capture_default_str();

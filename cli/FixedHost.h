@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Calculate.h"
@@ -10,11 +11,17 @@
 
 namespace vexno {
 
+// The m text that asks for m to be read off the m chart at the point the
+// case's heights and distance give.
+inline constexpr std::string_view kAutoM = "auto";
+
 // The ten inputs as texts typed into the window, plus the band and separator.
 struct CalcCase {
     std::string H = Initial(CalcInput::H), h = Initial(CalcInput::h), R = Initial(CalcInput::R),
                 f = Initial(CalcInput::f), P = Initial(CalcInput::P);
-    std::optional<std::string> m, betaStar;  // unset: the window's initial text with this separator
+    // Unset: the window's initial text with this separator. An m of "auto"
+    // (kAutoM) is read off the m chart.
+    std::optional<std::string> m, betaStar;
     std::string fStar = Initial(CalcInput::fStar), L = Initial(CalcInput::L);
     int band = InitialInputs::band;  // 1..4, or 0 for no band button checked
     std::string separator = ".";
@@ -30,9 +37,13 @@ private:
 };
 
 struct CaseOutcome {
-    std::vector<std::string> messages;    // warning texts, in order
+    std::vector<std::string> messages;    // warning texts, in order, exactly as the window shows them
     std::optional<TCalcResults> results;  // the six texts after a successful run
     std::optional<CalcFailure> failure;   // the error after a failed run
+    // What the texts alone do not tell, in the order the run met it: the m
+    // read off the chart, and each spin box text that is not a whole number
+    // and counted as 0 where a warning or the failure follows from it.
+    std::vector<std::string> notes;
 };
 
 // Runs the case on a fresh working record with the case's decimal separator.

@@ -21,7 +21,20 @@ void WriteErrorStart(JsonWriter& json, int step, std::string_view errorClass, st
     json.String(message);
 }
 
-// The three fields every outcome has, in this order.
+// Written only when there are notes, after the error: an outcome without
+// notes stays exactly what it was before they existed.
+void WriteNotes(JsonWriter& json, const CaseOutcome& outcome)
+{
+    if (outcome.notes.empty())
+        return;
+    json.Key("notes");
+    json.BeginArray();
+    for (const std::string& note : outcome.notes)
+        json.String(note);
+    json.EndArray();
+}
+
+// The three fields every outcome has, in this order, then the notes.
 void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, std::string_view separator)
 {
     json.Key("messages");
@@ -56,6 +69,7 @@ void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, s
     if (!outcome.failure) {
         json.Key("error");
         json.Null();
+        WriteNotes(json, outcome);
         return;
     }
     const CalcFailure& failure = *outcome.failure;
@@ -71,6 +85,7 @@ void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, s
         json.EndArray();
     }
     json.EndObject();
+    WriteNotes(json, outcome);
 }
 
 void WriteId(JsonWriter& json, std::string_view rawId)

@@ -1,6 +1,7 @@
 // The JSON of a calculation's outcome, in the two layouts vexno-calc prints:
 // one line per case in --batch, one indented document for --json. Both come
-// from the same writer and share the order messages, results, error.
+// from the same writer and share the order messages, results, error, then
+// "notes" (a list of texts) only where the outcome has notes.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace vexno {
 
 // One --batch answer, without its newline:
 // {"id":…,"messages":[…],"results":[six texts] or null,
-//  "error":{"step":N,"class":…,"message":…} or null}.
+//  "error":{"step":N,"class":…,"message":…} or null[,"notes":[texts]]}.
 // rawId is the id exactly as the input wrote it; empty writes null.
 void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome);
 

@@ -40,7 +40,8 @@ constexpr std::size_t kMaxNesting = 64;
 // the fuzzer's instrumentation that would take most of the run's time.
 constexpr std::size_t kMaxIndependentRead = 256 * 1024;
 
-const char* const kErrorClasses[] = {"EConvertError", "EInvalidOp", "EZeroDivide", "EOverflow"};
+const char* const kErrorClasses[] = {"EConvertError", "EInvalidOp", "EZeroDivide", "EOverflow", "EOutsideChart"};
+constexpr std::string_view kChartNote = "m read off the chart: ";
 
 std::string Expand(std::string_view body)
 {
@@ -162,8 +163,12 @@ void CheckAnswer(std::string_view line, std::string_view answerText)
     } catch (const Json::exception& error) {
         Violation("an answer is valid JSON (and valid UTF-8)", details + "\n" + error.what());
     }
-    FUZZ_CHECK(Keys(answer) == std::vector<std::string>({"id", "messages", "results", "error"}),
-               "an answer has the keys id, messages, results, error in this order", details);
+    std::vector<std::string> keys = Keys(answer);
+    const bool hasNotes = !keys.empty() && keys.back() == "notes";
+    if (hasNotes)
+        keys.pop_back();
+    FUZZ_CHECK(keys == std::vector<std::string>({"id", "messages", "results", "error"}),
+               "an answer has the keys id, messages, results, error in this order, then notes or nothing", details);
     if (rawId != "null") {
         FUZZ_CHECK(line.find(rawId) != std::string_view::npos, "an id is echoed as the line wrote it", details);
         if (rawId.size() <= kMaxIndependentRead)
@@ -181,6 +186,15 @@ void CheckAnswer(std::string_view line, std::string_view answerText)
     for (const Json& message : messages)
         FUZZ_CHECK(message == "R must be >0!" || message == "f must be >0!", "messages holds the warnings' texts",
                    details);
+    int chartNotes = 0;
+    if (hasNotes) {
+        const Json& notes = answer["notes"];
+        FUZZ_CHECK(notes.is_array() && !notes.empty(), "notes, where written, is a list of at least one", details);
+        for (const Json& note : notes) {
+            FUZZ_CHECK(note.is_string() && !note.get<std::string>().empty(), "a note is a text", details);
+            chartNotes += note.get<std::string>().rfind(kChartNote, 0) == 0;
+        }
+    }
     const Json& results = answer["results"];
     const Json& error = answer["error"];
     FUZZ_CHECK(results.is_null() != error.is_null(), "an answer has results or an error, never both, never neither",
@@ -213,10 +227,18 @@ void CheckAnswer(std::string_view line, std::string_view answerText)
         FUZZ_CHECK(id == parsed.end() ? rawId == "null" : Json::parse(rawId) == *id, "a case's id comes back", details);
     }
     if (inputError) {
-        FUZZ_CHECK(error["step"] == 0 && messages.empty() && !error["message"].get<std::string>().empty(),
+        FUZZ_CHECK(error["step"] == 0 && messages.empty() && !hasNotes && !error["message"].get<std::string>().empty(),
                    "a line that is no case is answered at step 0 with a reason", details);
         return;
     }
+    // An m of auto is read off the chart and named in one note, or fails as
+    // off the chart; no other m is.
+    const bool automatic = verdict == Verdict::Case && parsed.contains("m") && parsed["m"] == "auto";
+    if (verdict == Verdict::Case && !automatic)
+        FUZZ_CHECK(chartNotes == 0 && (error.is_null() || error["class"] != "EOutsideChart"),
+                   "only an m of auto is read off the chart", details);
+    if (automatic && error.is_null())
+        FUZZ_CHECK(chartNotes == 1, "an m of auto that gives results names the m it used", details);
     if (error.is_null())
         return;
 
@@ -225,7 +247,9 @@ void CheckAnswer(std::string_view line, std::string_view answerText)
     const std::string message = error["message"].get<std::string>();
     FUZZ_CHECK(step >= 1 && step <= 19, "a calculation error comes from steps 1 to 19", details);
     FUZZ_CHECK(std::find(std::begin(kErrorClasses), std::end(kErrorClasses), errorClass) != std::end(kErrorClasses),
-               "a calculation error is one of the four classes", details);
+               "a calculation error is one of the five classes", details);
+    if (errorClass == "EOutsideChart")
+        FUZZ_CHECK(step == 6 && chartNotes == 0, "an m off the chart fails where m is read, with no m named", details);
     if (errorClass == "EConvertError" && verdict == Verdict::Case) {
         FUZZ_CHECK(step == 6 || step == 8, "only m and beta* raise EConvertError", details);
         const auto text = parsed.find(QuantityOf(step == 6 ? CalcInput::m : CalcInput::betaStar).key);

@@ -16,6 +16,8 @@ test_packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev locales-all
     python3-xlib gdb dbus-daemon
+    twm dbus-x11
+    at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
 )
 

@@ -27,6 +27,14 @@ std::string MainWindowCalcHost::ReadText(vexno::CalcInput input)
     return edit ? edit->text().toStdString() : std::string();
 }
 
+std::optional<std::string> MainWindowCalcHost::ReadSpinText(vexno::CalcInput input)
+{
+    auto* box = qobject_cast<TSpinEdit*>(window_.inputControl(input));
+    if (!box)
+        return std::nullopt;
+    return box->text().toStdString();
+}
+
 bool MainWindowCalcHost::IsBandChecked(int button)
 {
     return window_.isBandChecked(button);
@@ -35,6 +43,18 @@ bool MainWindowCalcHost::IsBandChecked(int button)
 void MainWindowCalcHost::ShowMessage(std::string_view text, std::string_view caption, vexno::MessageButtons buttons)
 {
     ShowWarning(FromUtf8(text), FromUtf8(caption), buttons == vexno::MessageButtons::OkCancel);
+}
+
+void MainWindowCalcHost::ShowMessageWithNote(std::string_view text,
+                                             std::string_view caption,
+                                             vexno::MessageButtons buttons,
+                                             std::string_view note)
+{
+    // The box's own text stays its first line; the note follows.
+    QString shown = FromUtf8(text);
+    if (!note.empty())
+        shown += QStringLiteral("\n\n") + FromUtf8(note);
+    ShowWarning(shown, FromUtf8(caption), buttons == vexno::MessageButtons::OkCancel);
 }
 
 void MainWindowCalcHost::WriteResult(vexno::CalcResult result, std::string_view text)

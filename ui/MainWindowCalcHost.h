@@ -30,6 +30,11 @@ public:
     std::string ReadText(vexno::CalcInput input) override;
     bool IsBandChecked(int button) override;
     void ShowMessage(std::string_view text, std::string_view caption, vexno::MessageButtons buttons) override;
+    void ShowMessageWithNote(std::string_view text,
+                             std::string_view caption,
+                             vexno::MessageButtons buttons,
+                             std::string_view note) override;
+    std::optional<std::string> ReadSpinText(vexno::CalcInput input) override;
     void WriteResult(vexno::CalcResult result, std::string_view text) override;
     void Fail(const vexno::CalcFailure& failure) override;
 

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,16 +16,19 @@
 #include "FailureExplanation.h"
 #include "NumberText.h"
 #include "Quantities.h"
+#include "ResultsTable.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "accessibility/Announcer.h"
 #include "accessibility/QuantityNames.h"
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/ThemeColours.h"
 #include "app/WindowFont.h"
 #include "plan/PlanMenu.h"
+#include "widgets/BandButton.h"
 #include "widgets/Bevel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/OvalButton.h"
@@ -69,8 +74,9 @@ QString BandCaption(int button)
 }
 QString InitialText(vexno::CalcInput input)
 {
-    // The layout's texts are written with a comma.
-    return QString::fromStdString(vexno::InitialText(input, ","));
+    // With the locale's separator, so that the first calculation reads the
+    // initial m and beta* wherever it runs.
+    return QString::fromStdString(vexno::InitialText(input, vexno::DecimalSeparator()));
 }
 int InitialValue(vexno::CalcInput input)
 {
@@ -94,7 +100,8 @@ ResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignmen
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The text can be selected and copied; it looks the same.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     PlaceScaled(label, x, y, w, h);
     return label;
 }
@@ -150,7 +157,7 @@ TOvalButton* MakeOval(QWidget* parent,
 
 QRadioButton* MakeBand(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
-    auto* button = Named(new QRadioButton(text, parent), name);
+    auto* button = Named(new TBandButton(text, parent), name);
     button->setAccessibleName(QStringLiteral("band ") + text);
     button->setAccessibleDescription(AccessibleDescription(vexno::QuantityOf(vexno::CalcInput::band)));
     PlaceScaled(button, x, y, w, h);
@@ -198,6 +205,7 @@ Label* MakeStripLabel(QWidget* parent, const char* name, const QString& text, in
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setAutoFillBackground(true);
     UseColours(label, QPalette::Window, kStripBackground, QPalette::WindowText, kStripText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     PlaceScaled(label, x, y, w, h);
     return label;
 }
@@ -230,8 +238,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm1::OvalButton1Click);
     connect(Calculate1, &QAction::triggered, this, &TForm1::OvalButton1Click);
+    connect(CopyResults1, &QAction::triggered, this, &TForm1::CopyResults1Click);
     connect(OvalButton2, &TOvalButton::clicked, this, &TForm1::OvalButton2Click);
+    connect(ChannelTable1, &QAction::triggered, this, &TForm1::OvalButton2Click);
     connect(OvalButton4, &TOvalButton::clicked, this, &TForm1::OvalButton4Click);
+    connect(MChart1, &QAction::triggered, this, &TForm1::OvalButton4Click);
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -244,14 +255,26 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildMenu()
 {
-    // Plain captions: no mnemonic letters, no shortcut keys.
+    // Plain captions without mnemonic letters. The shortcuts and the entries
+    // between Calculate and Exit make the whole job possible by keyboard.
     QMenuBar* bar = Named(menuBar(), "MainMenu1");
     File1 = Named(bar->addMenu(QStringLiteral("Application")), "File1");
     Calculate1 = Named(File1->addAction(QStringLiteral("Calculate")), "Calculate1");
+    Calculate1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
+    CopyResults1 = Named(File1->addAction(QStringLiteral("Copy Results")), "CopyResults1");
+    CopyResults1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    File1->addSeparator();
+    ChannelTable1 = Named(File1->addAction(QStringLiteral("TV Channels Table")), "ChannelTable1");
+    ChannelTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    MChart1 = Named(File1->addAction(QStringLiteral("Choose m")), "MChart1");
+    MChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    File1->addSeparator();
     Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
     AddPlanEntries(File1, Exit1, this, this);
     Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
     Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
     About1 = Named(Help1->addAction(QStringLiteral("About")), "About1");
 }
 
@@ -308,6 +331,8 @@ void TForm1::buildFieldIntensity()
     SpinEdit4 = MakeSpin(GroupBox3, "SpinEdit4", InitialValue(vexno::CalcInput::P), 24, 16, 49, 22);
     SpinEdit4->setMaxLength(7);
     StaticText6 = MakeResult(GroupBox3, "StaticText6", AlignLeft, 24, 72, 49, 17);
+    // The initial m and beta* with the locale's separator, so the first
+    // calculation reads them wherever it runs.
     Edit2 = MakeEdit(GroupBox3, "Edit2", InitialText(vexno::CalcInput::m), 24, 40, 49, 21);
     StaticText7 = MakeResult(GroupBox3, "StaticText7", AlignLeft, 120, 24, 49, 17);
     StaticText8 = MakeResult(GroupBox3, "StaticText8", AlignLeft, 120, 64, 49, 17);
@@ -372,6 +397,8 @@ void TForm1::buildResultArea()
                  8, 208, 185, 33);
     // The window's own face and text colour, following the desktop theme.
     UseWindowFaceColours(Memo2);
+
+    announcer_ = new Announcer(Panel);
 }
 
 void TForm1::setTabOrder()
@@ -413,11 +440,20 @@ void TForm1::describeForAssistiveTechnology()
     for (const auto& [label, control] : symbols)
         label->setBuddy(control);
 
+    // The label's root sign is spoken as the words it stands for.
+    Label12->setAccessibleName(QStringLiteral("square root of h over H"));
+    Memo1->setAccessibleName(QStringLiteral("Note on the gain"));
+    Memo2->setAccessibleName(QStringLiteral("Note on decimal separators"));
+
     OvalButton1->setAccessibleDescription(
-        QStringLiteral("Calculates the results from the inputs; Application > Calculate does the same."));
+        QStringLiteral("Calculates the results from the inputs; Application > Calculate (Ctrl+Return or F9) does the "
+                       "same."));
     OvalButton2->setAccessibleDescription(
-        QStringLiteral("Shows the TV channel table, where you look up the middle frequency f of a channel."));
-    OvalButton4->setAccessibleDescription(QStringLiteral("Shows the chart from which you read m."));
+        QStringLiteral("Shows the TV channel table, where you look up the middle frequency f of a channel and pick "
+                       "it with a double click or Enter; Application > TV Channels Table (Ctrl+T) does the same."));
+    OvalButton4->setAccessibleDescription(
+        QStringLiteral("Shows the chart from which you read m, with the point of the last calculation marked; "
+                       "Application > Choose m (Ctrl+M) does the same."));
 }
 
 bool TForm1::isBandChecked(int button) const
@@ -465,19 +501,54 @@ ResultText* TForm1::resultControl(vexno::CalcResult result) const
 void TForm1::OvalButton1Click()
 {
     MainWindowCalcHost host(*this);
-    vexno::Calculate(workingValues_, host);
+    if (!vexno::Calculate(workingValues_, host))
+        return;
+    // The chart marks the point the ratios now shown pick.
+    if (Form5)
+        Form5->ShowPoint(vexno::ChartRatiosOf(workingValues_));
+    announcer_->announce(QStringLiteral("Required gain: %1 db.").arg(Label25->text()));
 }
 
 void TForm1::OvalButton2Click()
 {
-    if (Form3)
-        Form3->ShowModeless();
+    if (!Form3)
+        return;
+    connect(Form3, &TForm3::frequencyPicked, this, &TForm1::UseFrequency, Qt::UniqueConnection);
+    Form3->ShowModeless();
 }
 
 void TForm1::OvalButton4Click()
 {
-    if (Form5)
-        Form5->ShowModeless();
+    if (!Form5)
+        return;
+    connect(Form5, &TForm5::mChosen, this, &TForm1::UseM, Qt::UniqueConnection);
+    Form5->ShowModeless();
+}
+
+void TForm1::CopyResults1Click()
+{
+    QGuiApplication::clipboard()->setText(ResultsTableText(*this));
+}
+
+void TForm1::UseFrequency(int megahertz)
+{
+    freq->setValue(megahertz);
+    bringToFront(freq);
+}
+
+void TForm1::UseM(const QString& text)
+{
+    Edit2->setText(text);
+    bringToFront(Edit2);
+}
+
+void TForm1::bringToFront(QWidget* focus)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Help2Click()
@@ -508,7 +579,10 @@ void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
     QString message = QString::fromStdString(failure.message);
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         message += QLatin1Char('.');
-    const QString text = message + QStringLiteral("\n\n") + QString::fromStdString(explanation.sentence);
+    QString text = message + QStringLiteral("\n\n") + QString::fromStdString(explanation.sentence);
+    for (const std::string& note : explanation.notes)
+        text += QStringLiteral("\n\n") + QString::fromStdString(note);
+    announcer_->announce(QStringLiteral("Calculation failed. ") + QString(text).replace(u'\n', u' ').simplified());
 
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("CalculationErrorBox"));

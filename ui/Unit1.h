@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "Calculate.h"
 #include "MainWindowCalcHost.h"
 
@@ -14,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class QTextEdit;
+class Announcer;
 class TBevel;
 class TOvalButton;
 class ResultText;
@@ -40,6 +43,9 @@ public:
     QWidget* Panel;  // client area below the menu bar
     QMenu* File1;
     QAction* Calculate1;
+    QAction* CopyResults1;   // the inputs and results as a table, to the clipboard
+    QAction* ChannelTable1;  // as "f?"
+    QAction* MChart1;        // as "m?"
     QAction* Exit1;
     QMenu* Help1;
     QAction* Help2;
@@ -89,6 +95,12 @@ public slots:
     void Help2Click();
     void About1Click();
     void Exit1Click();
+    void CopyResults1Click();
+
+    // A channel picked in the channel table: its frequency goes into f.
+    void UseFrequency(int megahertz);
+    // "Use m" in the chart window: the text goes into the m box.
+    void UseM(const QString& text);
 
     // A failed run: the error box, then the focus to the input at fault.
     void ShowCalculationError(const vexno::CalcFailure& failure) override;
@@ -108,6 +120,9 @@ private:
     void setTabOrder();
     void describeForAssistiveTechnology();
 
+    void bringToFront(QWidget* focus);
+
     vexno::TWorkingValues workingValues_{};
     QList<QWidget*> hiddenWhileMinimised_;
+    Announcer* announcer_ = nullptr;  // tells screen readers the outcome of a calculation
 };

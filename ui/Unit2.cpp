@@ -71,6 +71,7 @@ int TAboutBox::ShowModal()
     // A visible window cannot be made modal.
     hide();
     placement_.BeforeShowing(this);
+    KeepOffTaskbar(this);
     // exec() keeps input away from every other window until the box closes.
     const int result = exec();
     if (previous && previous != this && previous->isVisible())

@@ -17,6 +17,11 @@ public:
     // Shows the window without blocking, or brings it to the front if open.
     void ShowModeless();
 
+signals:
+    // A channel row was picked (double click or Enter): its middle
+    // frequency in whole MHz, for the f box.
+    void frequencyPicked(int megahertz);
+
 private slots:
     void OvalButton1Click();
 

@@ -1,15 +1,37 @@
 #include "Unit5.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 
+#include "MChartReading.h"
+#include "NumberText.h"
 #include "app/WindowFont.h"
 #include "reference/MChartView.h"
 #include "reference/ReferenceWindowFrame.h"
 #include "widgets/OvalButton.h"
 
+namespace {
+
+// The printed window is 256 x 322; the reading and its button lie in a
+// strip below, so the chart, its frame and "Close" stay where they were.
+constexpr int kPrintedHeight = 322;
+constexpr int kReadingTop = kPrintedHeight + 4;
+constexpr int kReadingHeight = 3 * 13;
+constexpr int kButtonTop = kReadingTop + kReadingHeight + 4;
+constexpr int kButtonHeight = 25;
+constexpr int kClientHeight = kButtonTop + kButtonHeight + 8;
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
 TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("Choose m:"), 256, 322);
+    SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("Choose m:"), 256, kClientHeight);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -28,6 +50,22 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     OvalButton1->setAccessibleDescription(QStringLiteral("Closes the chart."));
     PlaceScaled(OvalButton1, 80, 272, 100, 50);
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm5::OvalButton1Click);
+
+    Reading1 = new QLabel(this);
+    Reading1->setObjectName(QStringLiteral("Reading1"));
+    Reading1->setWordWrap(true);
+    Reading1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Reading1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Reading1->setAccessibleName(QStringLiteral("m read off the chart"));
+    PlaceScaled(Reading1, 8, kReadingTop, 240, kReadingHeight);
+
+    UseM1 = new QPushButton(this);
+    UseM1->setObjectName(QStringLiteral("UseM1"));
+    UseM1->setAccessibleDescription(QStringLiteral("Writes the m read off the chart into the m box."));
+    PlaceScaled(UseM1, 48, kButtonTop, 160, kButtonHeight);
+    connect(UseM1, &QPushButton::clicked, this, &TForm5::UseM1Click);
+
+    updateReading();
 }
 
 void TForm5::ShowModeless()
@@ -36,7 +74,48 @@ void TForm5::ShowModeless()
     ShowAndActivate(this);
 }
 
+void TForm5::ShowPoint(const std::optional<vexno::ChartRatios>& ratios)
+{
+    ratios_ = ratios;
+    updateReading();
+}
+
+void TForm5::showEvent(QShowEvent* event)
+{
+    // The separator may have changed since the last calculation.
+    updateReading();
+    QWidget::showEvent(event);
+}
+
+void TForm5::updateReading()
+{
+    const std::string& separator = vexno::DecimalSeparator();
+    if (!ratios_) {
+        mText_.clear();
+        Image1->setMark(std::nullopt);
+        Reading1->setText(
+            QStringLiteral("No calculation yet. Enter the heights and the distance and calculate: the chart then "
+                           "marks R/r and √(h/H) and reads m there."));
+    } else {
+        const auto rOverR = double(ratios_->rOverR);
+        const auto root = double(ratios_->rootHOverH);
+        const vexno::MChartReading reading = vexno::ReadMOffChart(rOverR, root, separator);
+        mText_ = FromUtf8(reading.mText);
+        Image1->setMark(MChartView::Mark{rOverR, reading.m});
+        Reading1->setText(FromUtf8(reading.words));
+    }
+    UseM1->setEnabled(!mText_.isEmpty());
+    UseM1->setText(mText_.isEmpty() ? QStringLiteral("Use m") : QStringLiteral("Use m = ") + mText_);
+}
+
 void TForm5::OvalButton1Click()
 {
     close();  // hidden, not destroyed
+}
+
+void TForm5::UseM1Click()
+{
+    updateReading();
+    if (!mText_.isEmpty())
+        emit mChosen(mText_);
 }

@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "app/Application.h"
 #include "app/FormCreation.h"
+#include "app/SessionBus.h"
 #include "plan/PlanMenu.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
 
     // The arithmetic must be settled before anything else runs.
     const std::string fpuProblem = vexno::CheckFloatingPointEnvironment();
+    KeepSessionBusFromStarting();
 
     QApplication app(argc, argv);
     if (!fpuProblem.empty()) {

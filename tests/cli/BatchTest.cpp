@@ -73,6 +73,48 @@ TEST(Batch, ReportsWarningsAndErrorsWithTheirStep)
         Json({{"step", 6}, {"class", "EConvertError"}, {"message", "'0,63' is not a valid floating point value"}}));
 }
 
+TEST(Batch, NotesFollowTheErrorOnlyWhereThereAreAny)
+{
+    // A text that counts as 0 harmlessly adds nothing: the answer is the one for "0".
+    EXPECT_EQ(BatchAnswer(R"({"L":"15 m"})"), BatchAnswer(R"({"L":"0"})"));
+
+    const std::string warned = BatchAnswer(R"({"R":"15m"})");
+    EXPECT_NE(warned.find(R"("error":null,"notes":["R is '15m', which is not a whole number: it counts as 0, so )"
+                          R"(R = 1 km is used instead."]})"),
+              std::string::npos);
+    EXPECT_EQ(Json::parse(warned)["messages"], Json({"R must be >0!"}));  // the warning's text alone
+
+    const Json failed = Answer(R"({"H":"abc"})");
+    EXPECT_EQ(failed["error"]["step"], 13);
+    EXPECT_EQ(failed["notes"], Json({"H is 'abc', which is not a whole number: it counts as 0."}));
+
+    const Json automatic = Answer(R"({"m":"auto","sep":","})");
+    EXPECT_TRUE(automatic["error"].is_null());
+    ASSERT_EQ(automatic["notes"].size(), 1u);
+    EXPECT_EQ(
+        automatic["notes"][0].get<std::string>().rfind("m read off the chart: R/r = 0,01 and sqrt(h/H) = 0,149", 0),
+        0u);
+}
+
+TEST(Batch, AnMOutsideTheChartIsAnErrorOfItsOwnAndTheBatchGoesOn)
+{
+    std::istringstream in(R"({"id":1,"m":"auto","R":"0","h":"1"})"
+                          "\n"
+                          R"({"id":2,"m":"auto"})"
+                          "\n");
+    std::ostringstream out;
+    ASSERT_EQ(RunBatch(in, out, 2), "");
+    const std::vector<std::string> answers = SplitLines(out.str());
+    ASSERT_EQ(answers.size(), 2u);
+    const Json outside = Json::parse(answers[0]);
+    EXPECT_EQ(outside["messages"], Json({"R must be >0!"}));
+    EXPECT_EQ(outside["error"]["step"], 6);
+    EXPECT_EQ(outside["error"]["class"], "EOutsideChart");
+    EXPECT_EQ(outside["error"]["message"].get<std::string>().rfind("sqrt(h/H) = 0.047 is below 0.1", 0), 0u);
+    EXPECT_FALSE(outside.contains("notes"));
+    EXPECT_EQ(Json::parse(answers[1])["results"].size(), 6u);
+}
+
 TEST(Batch, EveryCaseStartsFromAFreshWorkingRecord)
 {
     // A band chosen in one case must not leak into a later case without one.
@@ -177,6 +219,8 @@ std::string MixedLines(int count)
         R"({"id":"%","sep":".","H":"%","h":"3"})",
         "",
         R"({"id":%,"H":"0"})",
+        R"({"id":%,"m":"auto","R":"%00"})",
+        R"({"id":%,"f":"52,%"})",
         "garbage %",
         R"({"id":[%],"band":%})",
         "   ",

@@ -58,7 +58,10 @@ TEST(CliOptions, SpinBoxTextsReadAsTheWindowReadsThem)
     // "12a" is not an integer and counts as 0, which the R warning corrects.
     const CliRun run = RunCalc({"--sep", ".", "--R", "12a", "--f", "$64", "--m", "0.63", "--beta", "0.1"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "vexno-calc: warning: R must be >0!\n");
+    EXPECT_EQ(run.err,
+              "vexno-calc: warning: R must be >0!\n"
+              "vexno-calc: note: R is '12a', which is not a whole number: it counts as 0, so R = 1 km is used "
+              "instead.\n");
     EXPECT_EQ(run.out.substr(0, 11), "r          ");
     EXPECT_NE(run.out.find("hm1        1.66666666666606 m"), std::string::npos);  // f = $64 = 100
 }
@@ -92,6 +95,26 @@ TEST(CliOptions, JsonCarriesResultsOrTheExplainedError)
     EXPECT_EQ(warned.status, 0);
     EXPECT_NE(warned.out.find("\"R must be >0!\""), std::string::npos);
     EXPECT_EQ(warned.err, "");
+}
+
+TEST(CliOptions, MOfAutoIsReadOffTheChartOrFailsWithStatusOne)
+{
+    const CliRun run = RunCalc({"--sep", ".", "--m", "auto"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.rfind("vexno-calc: note: m read off the chart: ", 0), 0u);
+    EXPECT_NE(run.err.find("the chart gives m = 1.00.\n"), std::string::npos);
+    EXPECT_EQ(run.out, RunCalc({"--sep", ".", "--m", "1.00"}).out);
+
+    const CliRun outside = RunCalc({"--sep", ".", "--m", "auto", "--h", "1"});
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_EQ(outside.out, "");
+    EXPECT_NE(outside.err.find("(EOutsideChart at step 6)\n"), std::string::npos);
+    EXPECT_NE(outside.err.find("give m as a number"), std::string::npos);
+
+    // With --json the note is in the object, after the error.
+    const CliRun json = RunCalc({"--sep", ".", "--m", "auto", "--json"});
+    EXPECT_EQ(json.err, "");
+    EXPECT_NE(json.out.find("\"error\": null,\n  \"notes\": [\n    \"m read off the chart: "), std::string::npos);
 }
 
 TEST(CliOptions, EveryWrongOptionOrValueIsAUsageErrorWithStatusTwo)

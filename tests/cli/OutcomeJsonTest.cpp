@@ -2,6 +2,8 @@
 // JSON, and both layouts carrying the same outcome.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "JsonWriter.h"
@@ -74,6 +76,33 @@ TEST(OutcomeJson, BothLayoutsCarryTheSameOutcome)
         for (const char* key : {"step", "class", "message"})
             EXPECT_EQ(answer["error"].is_null() ? Json() : answer["error"][key],
                       document["error"].is_null() ? Json() : document["error"][key]);
+    }
+}
+
+TEST(OutcomeJson, NotesComeLastAndOnlyWhenThereAreAny)
+{
+    CaseOutcome success;
+    success.results = TCalcResults{"100", "0,3", "23032,6", "0,149", "0,0099", "-143"};
+    CaseOutcome failure;
+    failure.failure = CalcFailure{13, "EZeroDivide", "Floating point division by zero", {}};
+
+    for (CaseOutcome outcome : {success, failure}) {
+        std::string bare;
+        AppendAnswerLine(bare, "1", outcome);
+        EXPECT_EQ(bare.find("notes"), std::string::npos);
+        EXPECT_EQ(OutcomeDocument(outcome, ",").find("notes"), std::string::npos);
+
+        outcome.notes = {"H is 'x', which is not a whole number: it counts as 0.", "second"};
+        std::string line;
+        AppendAnswerLine(line, "1", outcome);
+        const Json answer = Json::parse(line);
+        const Json document = Json::parse(OutcomeDocument(outcome, ","));
+        for (const Json& json : {answer, document}) {
+            EXPECT_EQ(json.back(), Json(outcome.notes));
+            EXPECT_EQ(std::prev(json.end()).key(), "notes");
+        }
+        // Without the notes the line is the bare one.
+        EXPECT_EQ(line.substr(0, line.rfind(",\"notes\":")) + "}", bare);
     }
 }
 

@@ -19,13 +19,22 @@ INPUTS = {
     "R": ("SpinEdit3", 104 + 24, 8 + 40, 49, 22, "1", True),
     "f": ("freq", 104 + 24, 8 + 16, 49, 22, "500", True),
     "P": ("SpinEdit4", 264 + 24, 8 + 16, 49, 22, "5000", True),
-    "m": ("Edit2", 264 + 24, 8 + 40, 49, 21, "0,63", False),
+    # m and beta* start with the locale's separator; the tests run in the C
+    # locale, whose separator is the point.
+    "m": ("Edit2", 264 + 24, 8 + 40, 49, 21, "0.63", False),
     # SpinEdit7 lies over the lowest pixels of Edit1: aim at its upper part.
-    "beta*": ("Edit1", 144 + 40, 112 + 16, 41, 14, "0,1", False),
+    "beta*": ("Edit1", 144 + 40, 112 + 16, 41, 14, "0.1", False),
     "f*": ("SpinEdit7", 144 + 24, 112 + 32, 57, 22, "100", True),
     "L": ("SpinEdit8", 144 + 24, 112 + 56, 57, 22, "15", True),
 }
 INPUT_ORDER = ("H", "h", "R", "f", "P", "m", "beta*", "f*", "L")
+
+# The entries of the two menus, top to bottom (separators left out).
+MENU_ENTRIES = {
+    "Application": ("Calculate", "Copy Results", "TV Channels Table", "Choose m", "Reception Plan...", "Recent Plans",
+                    "Exit"),
+    "Help": ("Help", "About"),
+}
 
 BANDS = {  # the round mark at the left of each band button
     "I": (16, 128, 14, 17),
@@ -241,14 +250,15 @@ class Antenna:
         grouped = self.wait_for(lambda g: "popup" in g, f"the {title} menu did not open")
         return grouped["popup"][-1]
 
-    def choose(self, title, entry_index, entries=2, ends_program=False):
-        """Chooses the first (0) or the last (entries - 1) entry of a menu;
-        the entries between have no fixed place."""
-        self.trace(f"choose entry {entry_index} of the {title} menu")
-        popup = self.open_menu(title)
-        last = entry_index == entries - 1
-        self.xs.click(popup.x + popup.width // 2,
-                      popup.y + (popup.height - MENU_ENTRY_HEIGHT // 2 if last else MENU_ENTRY_HEIGHT // 2))
+    def choose(self, title, entry, ends_program=False):
+        """Opens the menu with the mouse and chooses the named entry by
+        keyboard: the first Down highlights the first entry, and the keys
+        step over separators wherever they lie."""
+        self.trace(f"choose {title} > {entry}")
+        self.open_menu(title)
+        for _ in range(MENU_ENTRIES[title].index(entry) + 1):
+            self.xs.key("Down")
+        self.xs.key("Return")
         if not ends_program:
             self.answers()
 
@@ -360,7 +370,7 @@ class Antenna:
     def exit_by_menu(self, timeout=60.0, keep_reference_windows=False):
         """Application > Exit; returns the exit code."""
         self.dismiss_all(keep_reference_windows)
-        self.choose("Application", 1, ends_program=True)
+        self.choose("Application", "Exit", ends_program=True)
         code = self.program.wait(timeout)
         if code is None:
             raise Failure("the program did not end after Application > Exit\n" + self.program.stacks())

@@ -46,7 +46,7 @@ def run(app):
     first = app.results_image()
     if first == before:
         raise Failure("Calculate! left the results as they were")
-    app.choose("Application", 0)
+    app.choose("Application", "Calculate")
     if app.results_image() != first:
         raise Failure("Application > Calculate gave other results than Calculate! for the same inputs")
 
@@ -67,7 +67,7 @@ def run(app):
     app.wait_for(lambda g: "chart" not in g, "Close did not hide the chart")
 
     step("Help > Help opens the help text; typing in it; the close box hides it")
-    app.choose("Help", 0)
+    app.choose("Help", "Help")
     help_window = app.wait_for(lambda g: "help" in g, "Help > Help did not show the help window")["help"][0]
     xs.raise_and_focus(help_window)
     for key in ("Page_Down", "Down", "x", "End", "ctrl+End", "BackSpace"):
@@ -76,7 +76,7 @@ def run(app):
     app.wait_for(lambda g: "help" not in g, "the close box did not hide the help window")
 
     step("Help > About shows the About box; Enter ends it")
-    app.choose("Help", 1)
+    app.choose("Help", "About")
     about = app.wait_for(lambda g: "about" in g, "Help > About did not show the About box")["about"][0]
     xs.raise_and_focus(about)
     xs.key("Return")
@@ -107,14 +107,14 @@ def run(app):
     step("Application > Exit with the three secondary windows and a warning open")
     app.press("f?")
     app.press("m?")
-    app.choose("Help", 0)
+    app.choose("Help", "Help")
     app.set_input("R", "0")
     app.press("Calculate!")
     app.wait_for(lambda g: all(c in g for c in ("table", "chart", "help", "warning")),
                  "the three secondary windows and the warning for R did not show together")
     # The warning runs its own event loop inside the calculation: Exit
     # arrives there and the calculation has to finish on the way out.
-    app.choose("Application", 1, ends_program=True)
+    app.choose("Application", "Exit", ends_program=True)
     code = app.program.wait(60)
     if code is None:
         raise Failure("the program did not end after Application > Exit\n" + app.program.stacks())

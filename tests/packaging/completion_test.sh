@@ -41,6 +41,7 @@ expect "--h --help" _vexno_calc "$calc" --H 450 --h
 expect "I II III IV,V" _vexno_calc "$calc" --band I
 expect ", ." _vexno_calc "$calc" --json --sep ""
 expect "" _vexno_calc "$calc" --R ""
+expect "auto" _vexno_calc "$calc" --m a
 expect "--json" _vexno_calc "$calc" --R 30 --js
 expect "" _vexno_calc /nonexistent/vexno-calc --b
 expect "--version" _vexno_antenna vexno-antenna --v

@@ -26,6 +26,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "accessibility/Accessibility.h"
+#include "accessibility/Announcer.h"
 #include "reference/ChannelTableData.h"
 #include "reference/ChannelTableView.h"
 #include "reference/HelpText.h"
@@ -103,16 +104,17 @@ private slots:
         const auto row = [](const char* control, const char* symbol, const char* unit, QAccessible::Role role) {
             QTest::newRow(control) << QString(control) << QString(symbol) << QString(unit) << role;
         };
-        const QAccessible::Role input = QAccessible::EditableText, result = QAccessible::StaticText;
-        row("SpinEdit1", "StaticText1", "Label1", input);
-        row("SpinEdit2", "StaticText2", "Label2", input);
-        row("SpinEdit3", "Label5", "Label8", input);
-        row("freq", "Label4", "Label7", input);
-        row("SpinEdit4", "Label10", "Label13", input);
+        const QAccessible::Role spin = QAccessible::SpinBox, input = QAccessible::EditableText,
+                                result = QAccessible::StaticText;
+        row("SpinEdit1", "StaticText1", "Label1", spin);
+        row("SpinEdit2", "StaticText2", "Label2", spin);
+        row("SpinEdit3", "Label5", "Label8", spin);
+        row("freq", "Label4", "Label7", spin);
+        row("SpinEdit4", "Label10", "Label13", spin);
         row("Edit2", "Label11", "", input);
         row("Edit1", "Label18", "Label22", input);
-        row("SpinEdit7", "Label20", "Label19", input);
-        row("SpinEdit8", "Label21", "Label24", input);
+        row("SpinEdit7", "Label20", "Label19", spin);
+        row("SpinEdit8", "Label21", "Label24", spin);
         row("StaticText3", "StaticText4", "Label3", result);
         row("StaticText5", "Label6", "Label9", result);
         row("StaticText6", "Label16", "Label17", result);
@@ -187,6 +189,49 @@ private slots:
         QCOMPARE(Accessible(form->Label25)->text(QAccessible::Value), QString("-143"));
     }
 
+    void spinBoxesAreSpinButtonsWithAValue()
+    {
+        auto* box = control<TSpinEdit>("SpinEdit1");
+        QAccessibleInterface* iface = Accessible(box);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(iface->state().editable && iface->state().focusable);
+        QAccessibleValueInterface* value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 450);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        value->setCurrentValue(451);
+        QCOMPARE(box->text(), QString("451"));
+        // Text as in a line edit: read, select, edit.
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString("451"));
+        text->setSelection(0, 1, 3);
+        QCOMPARE(box->selectedText(), QString("51"));
+        iface->editableTextInterface()->replaceText(0, 3, "12m");
+        QCOMPARE(box->text(), QString("12m"));
+        // A text that is not a whole number: the description says how it counts.
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY2(description.contains("antenna height"), qPrintable(description));
+        QVERIFY2(description.endsWith("'12m' is not a whole number: it counts as 0."), qPrintable(description));
+        QCOMPARE(value->currentValue().toInt(), 0);
+    }
+
+    void notesAndTheRootLabelAreNamed()
+    {
+        QCOMPARE(Name(control("Memo1")), QString("Note on the gain"));
+        QCOMPARE(Name(control("Memo2")), QString("Note on decimal separators"));
+        QCOMPARE(Name(control("Label12")), QString("square root of h over H"));
+    }
+
+    void calculationsAreAnnouncedAsANotification()
+    {
+        auto* announcer = form->findChild<Announcer*>();
+        QAccessibleInterface* iface = Accessible(announcer);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        form->OvalButton1Click();
+        QCOMPARE(iface->text(QAccessible::Name), QString("Required gain: -143 db."));
+    }
+
     void bandButtonsAreNamedRadioButtons()
     {
         const QStringList names = {"band I", "band II", "band III", "band IV,V"};
@@ -234,17 +279,20 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QVERIFY(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
         QSignalSpy clicks(button, &TOvalButton::clicked);
+        // The press comes once the request has returned, as Qt's own buttons do.
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.size(), 0);
+        QTRY_COMPARE(clicks.size(), 1);
         button->setEnabled(false);
         actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
         QCOMPARE(clicks.size(), 1);
     }
 
     void pressingCalculateThroughAccessibilityCalculates()
     {
         Accessible(form->OvalButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(form->Label25->text(), QString("-143"));
+        QTRY_COMPARE(form->Label25->text(), QString("-143"));
     }
 
     void menusListTheirEntriesWithoutMnemonics()
@@ -253,10 +301,14 @@ private slots:
         QCOMPARE(bar->role(), QAccessible::MenuBar);
         QCOMPARE(ChildNames(bar), QStringList({"Application", "Help"}));
         QCOMPARE(ChildNames(Accessible(form->File1)),
-                 QStringList({"Calculate", "Reception Plan...", "Recent Plans", "", "Exit"}));
+                 QStringList({"Calculate", "Copy Results", "", "TV Channels Table", "Choose m", "", "Reception Plan...",
+                              "Recent Plans", "", "Exit"}));
         QCOMPARE(ChildNames(Accessible(form->Help1)), QStringList({"Help", "About"}));
         for (int i = 0; i < bar->childCount(); ++i)
             QVERIFY(bar->child(i)->text(QAccessible::Accelerator).isEmpty());
+        // The entries tell their shortcuts.
+        QCOMPARE(Accessible(form->File1)->child(0)->text(QAccessible::Accelerator), QString("Ctrl+Return"));
+        QCOMPARE(Accessible(form->Help1)->child(0)->text(QAccessible::Accelerator), QString("F1"));
 
         // Application > Calculate pressed by a screen reader.
         QAccessibleInterface* calculate = Accessible(form->File1)->child(0);
@@ -339,6 +391,17 @@ private slots:
         QVERIFY(first->state().offscreen);
         QVERIFY(!last->state().offscreen);
         QCOMPARE(iface->childAt(last->rect().center().x(), last->rect().center().y()), last);
+
+        // The chosen row is the selected one, and follows the focus.
+        QCOMPARE(table->selectedRowCount(), 0);
+        picture->setFocus();
+        QVERIFY(table->selectRow(channel21));
+        QCOMPARE(picture->currentRow(), channel21);
+        QCOMPARE(table->selectedRows(), QList<int>{channel21});
+        QVERIFY(table->isRowSelected(channel21));
+        QVERIFY(frequency->state().selected);
+        QCOMPARE(frequency->state().focused, picture->hasFocus());
+        QVERIFY(!first->state().selected);
     }
 
     void chartDescribesItsAxesAndCurves()
@@ -411,7 +474,7 @@ private slots:
             QCOMPARE(close->role(), QAccessible::PushButton);
             QCOMPARE(close->text(QAccessible::Name), QString("Close"));
             close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QVERIFY(!window->isVisible());
+            QTRY_VERIFY(!window->isVisible());
         }
     }
 };

@@ -2,6 +2,7 @@
 // calculations with their warnings, and a failed calculation that no longer
 // ends the program.
 #include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "FindControl.h"
 #include "NumberText.h"
 #include "Unit1.h"
+#include "accessibility/Announcer.h"
 #include "app/Application.h"
 #include "app/WindowFont.h"
 #include "widgets/OvalButton.h"
@@ -138,7 +140,7 @@ private slots:
         row("Label14", "GroupBox3", 120, 48, 16, 13, "R/r", true);
         row("SpinEdit4", "GroupBox3", 24, 16, 49, 22, "5000");
         row("StaticText6", "GroupBox3", 24, 72, 49, 17, "0");
-        row("Edit2", "GroupBox3", 24, 40, 49, 21, "0,63");
+        row("Edit2", "GroupBox3", 24, 40, 49, 21, "0.63");  // with the locale's separator
         row("StaticText7", "GroupBox3", 120, 24, 49, 17, "0");
         row("StaticText8", "GroupBox3", 120, 64, 49, 17, "0");
         row("RadioGroup1", window, 0, 112, 137, 89, "Antenna will be for band #");
@@ -153,7 +155,7 @@ private slots:
         row("Label21", "GroupBox4", 8, 56, 6, 13, "L", true);
         row("Label22", "GroupBox4", 88, 16, 25, 13, "db/m", true);
         row("Label24", "GroupBox4", 88, 64, 8, 13, "m", true);
-        row("Edit1", "GroupBox4", 40, 16, 41, 21, "0,1");
+        row("Edit1", "GroupBox4", 40, 16, 41, 21, "0.1");
         row("SpinEdit7", "GroupBox4", 24, 32, 57, 22, "100");
         row("SpinEdit8", "GroupBox4", 24, 56, 57, 22, "15");
         row("Memo1", window, 272, 120, 169, 41, "Antenna amplification (with \namplifer) for your case must be:");
@@ -196,20 +198,25 @@ private slots:
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 
+        // The entries of the layout, and between Calculate and Exit those
+        // that make the whole job possible by keyboard, with their shortcuts.
         QStringList entries;
         for (QAction* menuAction : form->menuBar()->actions()) {
             entries << menuAction->menu()->objectName() + "=" + menuAction->text();
             for (QAction* entry : menuAction->menu()->actions()) {
-                entries << entry->objectName() + "=" + entry->text();
-                // The reception plan, an addition, is the one entry with a shortcut.
-                QCOMPARE(entry->shortcut(), entry->objectName() == "ReceptionPlan1"
-                                                ? QKeySequence(QStringLiteral("Ctrl+Shift+P"))
-                                                : QKeySequence());
+                if (entry->isSeparator())
+                    continue;
+                QStringList keys;
+                for (const QKeySequence& key : entry->shortcuts())
+                    keys << key.toString();
+                entries << entry->objectName() + "=" + entry->text() + (keys.isEmpty() ? "" : " " + keys.join(" "));
             }
         }
-        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate", "ReceptionPlan1=Reception Plan...",
-                                       "RecentPlans1=Recent Plans", "=", "Exit1=Exit", "Help1=Help", "Help2=Help",
-                                       "About1=About"}));
+        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate Ctrl+Return Ctrl+Enter F9",
+                                       "CopyResults1=Copy Results Ctrl+Shift+C",
+                                       "ChannelTable1=TV Channels Table Ctrl+T", "MChart1=Choose m Ctrl+M",
+                                       "ReceptionPlan1=Reception Plan... Ctrl+Shift+P", "RecentPlans1=Recent Plans",
+                                       "Exit1=Exit", "Help1=Help", "Help2=Help F1", "About1=About"}));
     }
 
     void coloursAndAlignment()
@@ -437,6 +444,133 @@ private slots:
         QCOMPARE(QuitCodeWithin(100), 7);  // nobody asked to quit
     }
 
+    void initialTextsUseTheLocaleSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("betaStar");
+        QTest::newRow("point locale") << "."
+                                      << "0.63"
+                                      << "0.1";
+        QTest::newRow("comma locale") << ","
+                                      << "0,63"
+                                      << "0,1";
+    }
+    void initialTextsUseTheLocaleSeparator()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, m);
+        QFETCH(QString, betaStar);
+        vexno::SetDecimalSeparator(separator.toStdString());
+        form = std::make_unique<TForm1>();
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), m);
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), betaStar);
+        // So the very first Calculate works wherever the program runs.
+        BoxAnswerer answerer;
+        form->Calculate1->trigger();
+        QVERIFY(answerer.seen.isEmpty());
+        QCOMPARE(control<QLabel>("Label25")->text(), QString("-143"));
+    }
+
+    void resultsAreWholeInTheirTooltipsAndCopyable()
+    {
+        clickCalculate();
+        for (const QString& name : kResultNames) {
+            auto* result = control<QLabel>(name);
+            QCOMPARE(result->toolTip(), result->text());
+            QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+        }
+        // "0.333333333333485" does not fit its box, but its tooltip has it all.
+        auto* hm1 = control<QLabel>("StaticText5");
+        QVERIFY(hm1->fontMetrics().horizontalAdvance(hm1->text()) > hm1->contentsRect().width());
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(control("SpinEdit2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("H\t450\tm\n"
+                                                               "h\t10\tm\n"
+                                                               "R\t1\tkm\n"
+                                                               "f\t500\tMHz\n"
+                                                               "P\t5000\tW\n"
+                                                               "m\t0.63\t\n"
+                                                               "band\tIV,V\t\n"
+                                                               "beta*\t0.1\tdB/m\n"
+                                                               "f*\t100\tMHz\n"
+                                                               "L\t15\tm\n"
+                                                               "r\t100\tkm\n"
+                                                               "hm1\t0.333333333333485\tm\n"
+                                                               "Ea\t23032.6182022393\tmV/m\n"
+                                                               "√(h/H)\t0.149071198499986\t\n"
+                                                               "R/r\t0.00995748332713374\t\n"
+                                                               "gain\t-143\tdB\n"));
+    }
+
+    void notWholeNumbersAreToldHonestly_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("f from the channel table")
+            << "freq"
+            << "52,5"
+            << QStringList{
+                   "f must be >0!\n\nf is '52,5', which is not a whole number: it counts as 0, so f = 100 "
+                   "MHz is used instead."};
+        QTest::newRow("R with its unit")
+            << "SpinEdit3"
+            << "15m"
+            << QStringList{
+                   "R must be >0!\n\nR is '15m', which is not a whole number: it counts as 0, so R = 1 km "
+                   "is used instead."};
+        QTest::newRow("R typed as 0") << "SpinEdit3"
+                                      << "0" << QStringList{"R must be >0!"};
+        QTest::newRow("H not a number")
+            << "SpinEdit1"
+            << "abc"
+            << QStringList{
+                   "Floating point division by zero.\n\nH must not be 0.\n\nH is 'abc', which is not a whole "
+                   "number: it counts as 0."};
+    }
+    void notWholeNumbersAreToldHonestly()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QStringList, boxes);
+        typeInto(input, text);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        clickCalculate();
+        QStringList shown;
+        for (const SeenBox& box : answerer.seen)
+            shown << box.text;
+        QCOMPARE(shown, boxes);
+        // The box still shows what was typed.
+        QCOMPARE(control<QLineEdit>(input)->text(), text);
+    }
+
+    void aClickAnywhereInABandButtonChecksIt()
+    {
+        auto* band = control<QRadioButton>("RadioButton1");
+        // Right of the caption "I", where Qt's own button would not answer.
+        const QPoint inside(band->width() - 3, band->height() / 2);
+        QVERIFY(band->fontMetrics().horizontalAdvance(band->text()) + 25 < inside.x());
+        QTest::mouseClick(band, Qt::LeftButton, {}, inside);
+        QVERIFY(band->isChecked());
+        QVERIFY(!control<QRadioButton>("RadioButton4")->isChecked());
+    }
+
+    void aCalculationIsAnnounced()
+    {
+        auto* announcer = form->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->size(), QSize(0, 0));  // nothing to see
+        clickCalculate();
+        QCOMPARE(announcer->message(), QString("Required gain: -143 db."));
+        typeInto("SpinEdit1", "0");
+        BoxAnswerer answerer;
+        clickCalculate();
+        QCOMPARE(announcer->message(),
+                 QString("Calculation failed. Floating point division by zero. H must not be 0."));
+    }
+
     void exitAndClosingAskToQuit()
     {
         form->Exit1->trigger();
@@ -454,7 +588,7 @@ private slots:
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(QString::fromStdString(vexno::DecimalSeparator()), QLocale::system().decimalPoint());
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), QString("0,63"));  // texts stay as typed
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), QString("0.63"));  // texts stay as typed
     }
 };
 

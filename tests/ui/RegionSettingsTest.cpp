@@ -1,7 +1,8 @@
 // The user's region changing while the program runs: the desktop portal's
 // SettingChanged signal on the session bus reads the decimal separator
-// again, from the new region; other settings and odd values change
-// nothing, and without a session bus nothing happens at all.
+// again, from the new region; other settings, odd values and other
+// clients on the bus change nothing, and without a session bus nothing
+// happens at all.
 //
 // Run with LC_ALL=de_DE.UTF-8, so that the user's own locale (what a
 // cleared or unreadable region falls back to) has a comma.
@@ -111,7 +112,7 @@ private slots:
     }
 
     // Needs a session bus of its own: ctest runs it under dbus-run-session.
-    void signalOnTheBusChangesTheSeparator()
+    void onlyThePortalChangesTheSeparator()
     {
         const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         if (address.isEmpty() || address.startsWith("disabled:"))
@@ -119,18 +120,47 @@ private slots:
         RegionSettingsWatcher watcher;
         QVERIFY(watcher.Watch());
 
-        const auto announce = [](const QString& group, const QString& key, const QString& value) {
+        // Another client on the bus, and the portal, which takes its name
+        // only after the program watches.
+        QDBusConnection impostor = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "impostor");
+        QDBusConnection portal = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "portal");
+        QVERIFY(impostor.isConnected() && portal.isConnected());
+        QVERIFY(portal.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+        const auto announce = [](QDBusConnection& from, const QString& group, const QString& key,
+                                 const QString& value) {
             QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
                                                              QStringLiteral("org.freedesktop.portal.Settings"),
                                                              QStringLiteral("SettingChanged"));
             signal << group << key << QVariant::fromValue(QDBusVariant(value));
-            return QDBusConnection::sessionBus().send(signal);
+            return from.send(signal);
         };
-        QVERIFY(announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent"), "de_DE.UTF-8"));
-        QVERIFY(announce(kRegionGroup, kRegionKey, QStringLiteral("de_DE.UTF-8")));
-        QTRY_COMPARE(Separator(), QString(","));
-        QVERIFY(announce(kRegionGroup, kRegionKey, QStringLiteral("en_GB.UTF-8")));
+        // Every message the bus has for the program so far has been handed
+        // to its event loop, and the event loop has run.
+        const auto settle = [](QDBusConnection& sender) {
+            for (QDBusConnection connection : {sender, QDBusConnection::sessionBus()}) {
+                const QDBusMessage ping = QDBusMessage::createMethodCall(
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+                QCOMPARE(connection.call(ping).type(), QDBusMessage::ReplyMessage);
+            }
+            QCoreApplication::processEvents();
+        };
+
+        QVERIFY(
+            announce(portal, QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent"), "de_DE.UTF-8"));
+        // The program learns of the portal's new name in its own time (the
+        // bus library takes the news on its own thread): the portal says it
+        // again until it is heard.
+        QTRY_VERIFY(announce(portal, kRegionGroup, kRegionKey, QStringLiteral("de_DE.UTF-8")) && Separator() == ",");
+        QVERIFY(announce(impostor, kRegionGroup, kRegionKey, QStringLiteral("en_GB.UTF-8")));
+        settle(impostor);
+        QCOMPARE(Separator(), QString(","));
+        QVERIFY(announce(portal, kRegionGroup, kRegionKey, QStringLiteral("en_GB.UTF-8")));
         QTRY_COMPARE(Separator(), QString("."));
+
+        QDBusConnection::disconnectFromBus("impostor");
+        QDBusConnection::disconnectFromBus("portal");
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <cstdio>
@@ -34,6 +35,8 @@
 #include "app/Forms.h"
 #include "app/WindowFont.h"
 #include "reference/ChannelTableView.h"
+#include "widgets/ResultText.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 
@@ -57,16 +60,44 @@ bool SaveScreenOf(QWidget* window, const QDir& dir, const QString& name)
     return saved;
 }
 
+// The window with a control's tooltip showing: the screen around both.
+bool SaveTooltipOf(QWidget* control, const QDir& dir, const QString& name)
+{
+    QToolTip::showText(control->mapToGlobal(QPoint(control->width() / 2, control->height())), control->toolTip(),
+                       control);
+    Settle();
+    QScreen* screen = control->screen();
+    QRect area = control->window()->frameGeometry();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            area |= widget->frameGeometry();
+    }
+    area = area.marginsAdded(QMargins(4, 4, 4, 4)) & screen->geometry();
+    const QPixmap shot = screen->grabWindow(0, area.x() - screen->geometry().x(), area.y() - screen->geometry().y(),
+                                            area.width(), area.height());
+    QToolTip::hideText();
+    const QString path = dir.filePath(name + ".png");
+    const bool saved = shot.save(path);
+    std::printf("%s %s (%dx%d)\n", saved ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
+    return saved;
+}
+
 bool ShootMainWindow(const QDir& dir)
 {
-    // With the comma the window's own texts read, so one calculation fills
-    // the six results.
-    vexno::SetDecimalSeparator(",");
+    // One calculation fills the six results.
     Form1->OvalButton1Click();
     Form1->move(40, 40);
     Form1->show();
     Form1->activateWindow();
-    return SaveScreenOf(Form1, dir, "form1-main");
+    bool ok = SaveScreenOf(Form1, dir, "form1-main");
+    // A result cut off by its box, whole in its tooltip; a spin box whose
+    // text is not a whole number, marked, with its tooltip.
+    ok &= SaveTooltipOf(Form1->StaticText5, dir, "form1-result-tooltip");
+    const QString frequency = Form1->freq->text();
+    Form1->freq->setText(QStringLiteral("52,5"));
+    ok &= SaveTooltipOf(Form1->freq, dir, "form1-spin-not-whole");
+    Form1->freq->setText(frequency);
+    return ok;
 }
 
 bool ShootReferenceWindows(const QDir& dir)
@@ -81,6 +112,15 @@ bool ShootReferenceWindows(const QDir& dir)
 
     Form5->ShowModeless();
     ok &= SaveScreenOf(Form5, dir, "form5-m-chart");
+    // After a calculation at 30 km the chart marks the point and reads m;
+    // at 100 km the point lies beyond the curves.
+    Form1->SpinEdit3->setText(QStringLiteral("30"));
+    Form1->OvalButton1Click();
+    ok &= SaveScreenOf(Form5, dir, "form5-m-chart-marked");
+    Form1->SpinEdit3->setText(QStringLiteral("100"));
+    Form1->OvalButton1Click();
+    ok &= SaveScreenOf(Form5, dir, "form5-m-chart-outside");
+    Form1->SpinEdit3->setText(QStringLiteral("1"));
     Form5->close();
 
     Form4->ShowModeless();
@@ -150,6 +190,8 @@ int main(int argc, char** argv)
         UseTheme(DarkPalette());
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(WindowFont());
+    // The comma, so the windows show their texts as in a comma locale.
+    vexno::SetDecimalSeparator(",");
     CreateForms();
 
     bool ok = true;

@@ -1,6 +1,8 @@
 // The integer box: what it reads, what it lets the user type, how it steps.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -91,6 +93,70 @@ private slots:
         QCOMPARE(box->text(), QString("12"));
         QTest::keyClick(box.get(), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(box->hasSelectedText());
+    }
+
+    void altAndSuperWithAKeyTypeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+letter") << int(Qt::Key_A) << int(Qt::AltModifier);
+        QTest::newRow("Super+letter") << int(Qt::Key_A) << int(Qt::MetaModifier);
+        QTest::newRow("Alt+digit") << int(Qt::Key_5) << int(Qt::AltModifier);
+        QTest::newRow("Shift+Alt+letter") << int(Qt::Key_B) << int(Qt::AltModifier | Qt::ShiftModifier);
+    }
+    void altAndSuperWithAKeyTypeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        box->setText("12");
+        box->end(false);
+        QSignalSpy refused(box.get(), &TSpinEdit::keyRefused);
+        // As the keyboard delivers it: the key's character comes along.
+        const QChar character = key == Qt::Key_5 ? u'5' : QChar(key).toLower();
+        QTest::keyClick(box.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QKeyEvent withText(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(character));
+        QApplication::sendEvent(box.get(), &withText);
+        QCOMPARE(box->text(), QString("12"));
+        // A command, not a refused character: no beep.
+        QCOMPARE(refused.size(), 0);
+    }
+
+    void textThatIsNotAWholeNumberIsMarked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("whole") << "450"
+                               << "";
+        QTest::newRow("sign and spaces") << " -5"
+                                         << "";
+        QTest::newRow("unit") << "15m"
+                              << "'15m' is not a whole number: it counts as 0.";
+        QTest::newRow("fraction from the table") << "52,5"
+                                                 << "'52,5' is not a whole number: it counts as 0.";
+        QTest::newRow("empty") << ""
+                               << "The box is empty, which is not a whole number: it counts as 0.";
+    }
+    void textThatIsNotAWholeNumberIsMarked()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        box->setText(text);
+        QCOMPARE(box->isWholeNumber(), tip.isEmpty());
+        QCOMPARE(box->toolTip(), tip);
+        QCOMPARE(box->value(), tip.isEmpty() ? box->value() : 0);  // still read as 0, as always
+
+        // The mark is a red corner inside the border; the rest of the box
+        // looks as it did.
+        QImage marked(box->size(), QImage::Format_RGB32);
+        box->render(&marked);
+        const QColor corner = marked.pixelColor(3, 3);
+        QCOMPARE(corner.red() > 150 && corner.green() < 80, !tip.isEmpty());
+        box->setText("1");
+        QVERIFY(box->isWholeNumber());
+        QVERIFY(box->toolTip().isEmpty());
+        QImage plain(box->size(), QImage::Format_RGB32);
+        box->render(&plain);
+        QVERIFY(plain.pixelColor(3, 3).green() > 150);
     }
 
     void stepping_data()

@@ -109,10 +109,10 @@ check() {
 win=$(main_window)
 sleep 0.5
 xdotool mousemove --window "$win" 30 10 click 1
-# "Calculate" first, "Exit" last, at the bottom of the menu.
+# "Exit" is the menu's last entry, just above its lower edge.
 popup=$(application_menu)
 eval "$(xdotool getwindowgeometry --shell "$popup")"
-xdotool mousemove --window "$popup" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
+xdotool mousemove --window "$popup" $((WIDTH / 2)) $((HEIGHT - 10)) click 1
 wait_exit $pid
 check "Application > Exit" "$code"
 

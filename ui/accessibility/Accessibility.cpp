@@ -5,14 +5,19 @@
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
+#include <QTimer>
 
 #include "NumberText.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/SpinEditAccessible.h"
 #include "reference/ChannelTableData.h"
 #include "reference/ChannelTableView.h"
 #include "reference/MChartCurves.h"
 #include "reference/MChartView.h"
 #include "widgets/OvalButton.h"
 #include "widgets/ResultText.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 
@@ -38,10 +43,17 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // Pressed after the request has been answered, as Qt's own buttons are:
+    // a command that opens a box of its own (a failed calculation's) would
+    // otherwise keep the screen reader waiting for its answer meanwhile.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && widget()->isEnabled())
-            button()->click();
+        if (action != pressAction() || !widget()->isEnabled())
+            return;
+        QTimer::singleShot(0, button(), [button = QPointer<TOvalButton>(button())] {
+            if (button && button->isEnabled())
+                button->click();
+        });
     }
 
     // The button has no keyboard shortcut.
@@ -146,7 +158,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return cell().column; }
@@ -246,22 +258,40 @@ public:
             return nullptr;
         return child(grid_.value(row * ChannelColumnCount + column, -1));
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (int column = 0; column < ChannelColumnCount; ++column) {
+            QAccessibleInterface* cell = cellAt(view()->currentRow(), column);
+            if (cell && !cells.contains(cell))
+                cells << cell;
+        }
+        return cells;
+    }
     QString columnDescription(int column) const override
     {
         return column >= 0 && column < ChannelColumnCount ? cells_[column].text : QString();
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
+    int selectedRowCount() const override { return view()->currentRow() < 0 ? 0 : 1; }
     int columnCount() const override { return ChannelColumnCount; }
     int rowCount() const override { return rowCount_; }
     QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
+    QList<int> selectedRows() const override
+    {
+        return view()->currentRow() < 0 ? QList<int>() : QList<int>{view()->currentRow()};
+    }
     bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
+    bool isRowSelected(int row) const override { return row >= 0 && row == view()->currentRow(); }
+    bool selectRow(int row) override
+    {
+        if (row < 0 || row >= rowCount_)
+            return false;
+        view()->setCurrentRow(row);
+        return true;
+    }
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
@@ -269,6 +299,7 @@ public:
 
     const TableCell& cell(int index) const { return cells_[index]; }
     QWidget* picture() const { return widget(); }
+    ChannelTableView* view() const { return static_cast<ChannelTableView*>(widget()); }
 
     // Where a cell lies in the picture, between the rules that frame it.
     QRect cellRect(int index) const
@@ -311,6 +342,11 @@ QAccessibleInterface* ChannelCellAccessible::parent() const
     return const_cast<ChannelTableAccessible*>(table_);
 }
 
+bool ChannelCellAccessible::isSelected() const
+{
+    return table_->isRowSelected(cell().row);
+}
+
 QAccessibleInterface* ChannelCellAccessible::table() const
 {
     return parent();
@@ -342,6 +378,9 @@ QAccessible::State ChannelCellAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
+    state.selectable = cell().row >= 0;
+    state.selected = isSelected();
+    state.focused = state.selected && table_->picture()->hasFocus();
     const QWidget* picture = table_->picture();
     state.invisible = !picture->isVisible();
     // Rows scrolled out of the scroll box's view.
@@ -372,6 +411,21 @@ public:
     }
 };
 
+// ---------------------------------------------------------------- announcer
+
+// A notification whose name is the message it carries.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer*>(widget())->message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // ---------------------------------------------------------------- factory
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -388,6 +442,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new MChartAccessible(static_cast<QWidget*>(object));
     if (className == u"Picture")
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == u"TSpinEdit")
+        return MakeSpinEditAccessible(static_cast<TSpinEdit*>(object));
+    if (className == u"Announcer")
+        return new AnnouncerAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -10,8 +10,10 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -20,6 +22,8 @@
 #include "accessibility/Accessibility.h"
 #include "app/RegionSettings.h"
 #include "app/WindowFont.h"
+#include "app/X11Frame.h"
+#include "reference/WindowPlacement.h"
 
 QString ApplicationTitle()
 {
@@ -89,6 +93,46 @@ QIcon ApplicationIcon()
 
 namespace {
 
+// Centres the window's frame once the window manager has framed it: on X11
+// the frame exists only after the window is mapped, so the first placement
+// could only centre the client area. Looks every 50 ms for three seconds at
+// most, moves the window by what the frame is off, and looks again (a window
+// manager may read a move a little differently); then it deletes itself.
+class CentreOnceFramed : public QObject {
+public:
+    explicit CentreOnceFramed(QWidget* window) : QObject(window), window_(window)
+    {
+        connect(&timer_, &QTimer::timeout, this, &CentreOnceFramed::look);
+        timer_.start(50);
+        QTimer::singleShot(3000, this, &QObject::deleteLater);
+    }
+
+private:
+    void look()
+    {
+        std::optional<QRect> frame = X11FrameGeometry(window_);
+        if (!frame) {
+            // Elsewhere Qt knows the frame as soon as there is one.
+            if (window_->frameGeometry().size() == window_->size())
+                return;  // not framed yet
+            frame = window_->frameGeometry();
+        }
+        const QPoint target = CentredTopLeft(window_->screen()->availableGeometry(), frame->size());
+        if (frame->topLeft() == target || ++moves_ > 3) {
+            timer_.stop();
+            deleteLater();
+            return;
+        }
+        window_->windowHandle()->setPosition(window_->geometry().topLeft() + (target - frame->topLeft()));
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    int moves_ = 0;
+};
+
+}  // namespace
+
 void ShowMainWindowCentred(QWidget* form)
 {
     // Centred on the screen's work area, never at a negative coordinate.
@@ -97,15 +141,16 @@ void ShowMainWindowCentred(QWidget* form)
     // Creating the native window lets the platform report its frame, where
     // it knows it before the window is mapped.
     form->winId();
-    const QRect area = form->screen()->availableGeometry();
     const QSize frameSize = form->frameGeometry().size().expandedTo(form->size());
-    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize, area);
-    placed.moveTopLeft(QPoint(std::max(placed.x(), 0), std::max(placed.y(), 0)));
-    form->move(placed.topLeft());
+    form->move(CentredTopLeft(form->screen()->availableGeometry(), frameSize));
     form->show();
     form->raise();
     form->activateWindow();
+    if (frameSize == form->size())
+        new CentreOnceFramed(form);
 }
+
+namespace {
 
 // Runs an action once, when the widget it watches is painted for the first
 // time (before the paint itself: the action should post its work).
@@ -145,6 +190,12 @@ int RunApplication(QApplication& app,
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexno.antennacalculator"));
     app.setFont(WindowFont());
+    // Without fonts the windows come up blank and nothing says why.
+    if (!HasUsableFont())
+        std::fputs(
+            "vexno-antenna: no usable font found, so the windows cannot show any text. Install a font "
+            "(on Debian: apt-get install fonts-liberation2) and start the program again.\n",
+            stderr);
     app.setWindowIcon(ApplicationIcon());
     // Only closing the main window ends the program (see TForm1::closeEvent).
     app.setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QApplication;
+class QWidget;
 
 // "Vexno Antenna Calculator": the main window's caption and the caption of
 // the error boxes.
@@ -36,10 +37,14 @@ protected:
 // resource is missing.
 QIcon ApplicationIcon();
 
+// Shows the main window with its frame centred on the screen's work area
+// (never at a negative coordinate), brought to the front and active. Where
+// the frame is known only after showing (X11), the window is centred again
+// as soon as it is.
+void ShowMainWindowCentred(QWidget* form);
+
 // Shows an error box that has no owner window and waits for it.
 void ShowErrorBox(const QString& caption, const QString& text);
-
-class QWidget;
 
 // The start-up after the floating-point check: accessibility, number
 // settings, title, the windows (createWindows returns the main window), the

@@ -2,13 +2,14 @@
 
 #include <QDBusConnection>
 #include <QDBusVariant>
-#include <QFileInfo>
 
 #include "DecimalSeparator.h"
 #include "NumberText.h"
+#include "app/SessionBus.h"
 
 namespace {
 
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 
@@ -21,17 +22,6 @@ constexpr RegionKey kRegionKeys[] = {
     {"org.gnome.system.locale", "region"},
 };
 
-// Whether a session bus is there to connect to, without starting one: the
-// bus library would otherwise launch a bus of its own for this process.
-bool SessionBusOffered()
-{
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty())
-        return !address.startsWith("disabled:");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus")).exists();
-}
-
 }  // namespace
 
 RegionSettingsWatcher::RegionSettingsWatcher(QObject* parent) : QObject(parent) {}
@@ -40,7 +30,7 @@ bool RegionSettingsWatcher::Watch()
 {
     if (watching_)
         return true;
-    if (!SessionBusOffered())
+    if (!SessionBusConfigured())
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -48,9 +38,11 @@ bool RegionSettingsWatcher::Watch()
     // The bus finds the slot's argument types by name, and Qt registers the
     // variant type's name only on its first use.
     qRegisterMetaType<QDBusVariant>();
-    // Matched by path, interface and member only: naming the portal's
-    // service would make the connection look up its owner and wait for it.
-    watching_ = bus.connect(QString(), kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
+    // Only the portal itself may change the separator: the bus delivers the
+    // signal only from the connection that owns the portal's name, whichever
+    // that is now or later. (Naming the service costs one question to the bus
+    // for its owner; this runs after the window is up.)
+    watching_ = bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
                             SLOT(SettingChanged(QString, QString, QDBusVariant)));
     return watching_;
 }

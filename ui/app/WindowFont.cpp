@@ -1,5 +1,6 @@
 #include "app/WindowFont.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QWidget>
 #include <cmath>
@@ -56,4 +57,17 @@ QRect ScaledRect(int x, int y, int width, int height)
 void PlaceScaled(QWidget* widget, int x, int y, int width, int height)
 {
     widget->setGeometry(ScaledRect(x, y, width, height));
+}
+
+bool HasUsableFont()
+{
+    if (QFontDatabase::families().isEmpty())
+        return false;
+    const QFontMetricsF metrics(WindowFont());
+    const QString needed = QStringLiteral("0123456789AaHhMmRrz,.");
+    for (const QChar c : needed) {
+        if (!metrics.inFont(c))
+            return false;
+    }
+    return true;
 }

@@ -33,3 +33,7 @@ QRect ScaledRect(int x, int y, int width, int height);
 
 // Puts a widget at its layout position (relative to its parent), scaled.
 void PlaceScaled(QWidget* widget, int x, int y, int width, int height);
+
+// Whether some installed font can draw the window font's letters and
+// digits. Without one every window stays blank.
+bool HasUsableFont();

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 #include "AssetPaths.h"
 
 namespace {
@@ -60,6 +62,32 @@ QList<ChannelTableRow> ParseChannelTable(const QString& text, QString* error)
         rows.append(row);
     }
     return rows;
+}
+
+std::optional<int> MiddleFrequencyMHz(const ChannelTableRow& row)
+{
+    if (row.kind != ChannelTableRow::Kind::Channel)
+        return std::nullopt;
+    // "48,5 - 56,5": two numbers in MHz, each a whole or a half.
+    const QStringList edges = row.cells.value(BandWidthColumn).split(u'-');
+    if (edges.size() != 2)
+        return std::nullopt;
+    int halves = 0;  // low + high, in half MHz
+    for (QString edge : edges) {
+        bool ok = false;
+        const double mhz = edge.trimmed().replace(u',', u'.').toDouble(&ok);
+        if (!ok || mhz * 2 != std::round(mhz * 2))
+            return std::nullopt;
+        halves += int(mhz * 2);
+    }
+    // The middle is halves / 4 MHz; whole, or a half that goes to the even side.
+    const int whole = halves / 4;
+    const int rest = halves % 4;
+    if (rest < 2)
+        return whole;
+    if (rest > 2)
+        return whole + 1;
+    return whole % 2 == 0 ? whole : whole + 1;
 }
 
 const QList<ChannelTableRow>& ChannelTableRows()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct ChannelTableRow {
     enum class Kind {
         Section,  // a title across all seven columns
@@ -37,3 +39,10 @@ QList<ChannelTableRow> ParseChannelTable(const QString& text, QString* error = n
 
 // The rows of the table compiled into the program, read on first use.
 const QList<ChannelTableRow>& ChannelTableRows();
+
+// The channel's middle frequency as a whole number of MHz, for the f box:
+// the middle of its band width (which is the printed f mid, and stands in
+// for it where the cable channels S11 to S40 print none), a half rounded to
+// the even neighbour as the calculator rounds (52,5 gives 52). None for a
+// section row, an FM row or a band width that does not read.
+std::optional<int> MiddleFrequencyMHz(const ChannelTableRow& row);

@@ -1,8 +1,12 @@
 #include "reference/ChannelTableView.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +28,9 @@ constexpr int kHeadingPixels = 11;
 constexpr int kSectionPixels = 12;
 constexpr qreal kSectionLetterSpacing = 3;
 constexpr int kCellPixels = 12;
+
+// Rows Page Up and Page Down move by: about what the scroll box shows.
+constexpr int kPageRows = 15;
 
 QFont SerifBold(int pixels)
 {
@@ -199,6 +206,8 @@ void PaintRow(QPainter& painter, const ChannelTableRow& row, int top, int bottom
 ChannelTableView::ChannelTableView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
+    // Rows are chosen by keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
     // Every exposed pixel is painted, white first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -273,4 +282,123 @@ void ChannelTableView::paintEvent(QPaintEvent* event)
             continue;
         PaintRow(painter, rows[i], top, bottom);
     }
+
+    // The chosen row, over the printed table: a light band that leaves the
+    // text readable, and the focus frame while the keys move it.
+    if (currentRow_ < 0)
+        return;
+    const QRect row = RowRect(currentRow_);
+    QColor band = palette().color(QPalette::Highlight);
+    band.setAlpha(70);
+    painter.fillRect(row.adjusted(1, 1, 0, 0), band);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = row.adjusted(2, 2, -1, -1);
+        option.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+QRect ChannelTableView::RowRect(int row)
+{
+    static const QList<int> rules = RowRules();
+    if (row < 0 || row + 2 >= rules.size())
+        return {};
+    return QRect(QPoint(0, rules[row + 1]), QPoint(kWidth - 1, rules[row + 2]));
+}
+
+int ChannelTableView::RowAt(const QPoint& point)
+{
+    static const QList<int> rules = RowRules();
+    if (point.x() < 0 || point.x() >= kWidth)
+        return -1;
+    for (int row = 0; row + 2 < rules.size(); ++row) {
+        if (point.y() > rules[row + 1] && point.y() < rules[row + 2])
+            return row;
+    }
+    return -1;
+}
+
+void ChannelTableView::setCurrentRow(int row)
+{
+    const int count = int(ChannelTableRows().size());
+    row = count == 0 ? -1 : std::clamp(row, -1, count - 1);
+    if (row == currentRow_)
+        return;
+    const QRect old = RowRect(currentRow_);
+    currentRow_ = row;
+    update(old);
+    update(RowRect(currentRow_));
+    emit currentRowChanged(currentRow_);
+    // Screen readers follow the chosen row: its channel cell takes the focus.
+    if (QAccessible::isActive() && hasFocus() && currentRow_ >= 0) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleInterface* cell =
+            table && table->tableInterface() ? table->tableInterface()->cellAt(currentRow_, ChannelColumn) : nullptr;
+        if (cell) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+bool ChannelTableView::pick(int row)
+{
+    const QList<ChannelTableRow>& rows = ChannelTableRows();
+    if (row < 0 || row >= rows.size())
+        return false;
+    const std::optional<int> megahertz = MiddleFrequencyMHz(rows[row]);
+    if (!megahertz)
+        return false;
+    emit channelPicked(*megahertz);
+    return true;
+}
+
+void ChannelTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int row = RowAt(event->position().toPoint());
+        if (row >= 0)
+            setCurrentRow(row);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ChannelTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pick(RowAt(event->position().toPoint()));
+}
+
+void ChannelTableView::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(ChannelTableRows().size());
+    // The first key from no choice starts at the top.
+    const int from = currentRow_;
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Up: to = from < 0 ? 0 : from - 1; break;
+    case Qt::Key_Down: to = from + 1; break;
+    case Qt::Key_PageUp: to = from < 0 ? 0 : from - kPageRows; break;
+    case Qt::Key_PageDown: to = from + kPageRows; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = count - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pick(currentRow_); return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    setCurrentRow(std::clamp(to, 0, count - 1));
+}
+
+void ChannelTableView::focusInEvent(QFocusEvent* event)
+{
+    update(RowRect(currentRow_));
+    QWidget::focusInEvent(event);
+}
+
+void ChannelTableView::focusOutEvent(QFocusEvent* event)
+{
+    update(RowRect(currentRow_));
+    QWidget::focusOutEvent(event);
 }

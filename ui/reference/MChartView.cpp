@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 #include "reference/MChartCurves.h"
 
 namespace {
@@ -142,12 +144,49 @@ void PaintCurveLabel(QPainter& painter, const QFont& font, const CurveLabel& lab
     painter.fillPath(path, Qt::black);
 }
 
+void PaintMark(QPainter& painter, const MChartView::Mark& mark)
+{
+    if (mark.rOverR < 0 || mark.rOverR > 1)
+        return;  // off the axis: nothing on the chart to point at
+    const QColor colour = MChartView::MarkColour();
+    // The thin guides lie on pixel centres, so they stay one sharp pixel wide.
+    const auto crisp = [](QPointF p) { return QPointF(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5); };
+    painter.setPen(QPen(colour, 1, Qt::DashLine));
+    const QPointF foot = crisp(MChartView::ToPixel(mark.rOverR, 0));
+    if (!mark.m) {
+        painter.drawLine(foot, crisp(MChartView::ToPixel(mark.rOverR, 1)));
+        return;
+    }
+    const QPointF point = MChartView::ToPixel(mark.rOverR, *mark.m);
+    painter.drawLine(foot, QPointF(foot.x(), crisp(point).y()));
+    painter.drawLine(crisp(MChartView::ToPixel(0, *mark.m)), QPointF(foot.x(), crisp(point).y()));
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(point, 4, 4);
+}
+
 }  // namespace
 
 MChartView::MChartView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MChartView::setMark(const std::optional<Mark>& mark)
+{
+    const auto same = [](const std::optional<Mark>& a, const std::optional<Mark>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->rOverR == b->rOverR && a->m == b->m));
+    };
+    if (same(mark, mark_))
+        return;
+    mark_ = mark;
+    update();
+}
+
+QColor MChartView::MarkColour()
+{
+    return QColor(0xD0, 0x10, 0x10);
 }
 
 QPointF MChartView::ToPixel(qreal r, qreal m)
@@ -190,6 +229,8 @@ void MChartView::paintEvent(QPaintEvent*)
         painter.drawLine(ToPixel(leader.from.x(), leader.from.y()), ToPixel(leader.to.x(), leader.to.y()));
     for (const CurveLabel& label : kCurveLabels)
         PaintCurveLabel(painter, font, label);
+    if (mark_)
+        PaintMark(painter, *mark_);
 }
 
 namespace {

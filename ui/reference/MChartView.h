@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class MChartCurves;
 
 class MChartView : public QWidget {
@@ -32,8 +34,23 @@ public:
     };
     static QList<Leader> Leaders();
 
+    // The point of a calculation, drawn over the printed chart: a ring where
+    // m was read, with dashed guides to both axes; where the chart gives no
+    // m, only a guide up from R/r (if R/r lies on the axis at all).
+    struct Mark {
+        qreal rOverR;
+        std::optional<qreal> m;
+    };
+    void setMark(const std::optional<Mark>& mark);
+    const std::optional<Mark>& mark() const { return mark_; }
+    // The mark's colour: the only colour on the chart.
+    static QColor MarkColour();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Mark> mark_;
 };
 
 // The m chart in words: its axes, then each curve's points as the chart's

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "reference/ReferenceWindowFrame.h"
+
 namespace {
 
 // The size of the window with its frame. Before its first showing the
@@ -53,6 +55,10 @@ void FirstShowingPlacement::BeforeShowing(QWidget* window)
 
 void ShowAndActivate(QWidget* window)
 {
+    KeepOffTaskbar(window);
+    // A window the user minimised comes back as it was.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

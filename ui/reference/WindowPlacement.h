@@ -31,5 +31,6 @@ private:
 };
 
 // Shows a top-level window without blocking, or brings it to the front
-// and activates it if it is open already.
+// and activates it if it is open already; a minimised one is restored. It
+// keeps out of the taskbar (KeepOffTaskbar).
 void ShowAndActivate(QWidget* window);

@@ -2,12 +2,17 @@
 
 #include <QAccessible>
 
-ResultText::ResultText(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ResultText::ResultText(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    // The box may be too narrow for the whole text: the tooltip holds it.
+    setToolTip(text);
+}
 
 void ResultText::setResult(const QString& text)
 {
     const QString old = this->text();
     setText(text);
+    setToolTip(text);
     if (QAccessible::isActive() && old != text) {
         QAccessibleTextUpdateEvent event(this, 0, old, text);
         QAccessible::updateAccessibility(&event);

@@ -1,6 +1,7 @@
 // ResultText: a result display of the main window, a label that shows one
-// calculated value. Screen readers get the quantity's name and description
-// and, as its text, the value.
+// calculated value, whole in its tooltip where the box cuts it off. Screen
+// readers get the quantity's name and description and, as its text, the
+// value.
 #pragma once
 
 #include <QLabel>

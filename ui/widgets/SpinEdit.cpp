@@ -1,12 +1,15 @@
 #include "widgets/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
 
+#include "InputNotes.h"
 #include "NumberText.h"
 #include "app/WindowFont.h"
 
@@ -20,6 +23,11 @@ constexpr int kArrowRightInset = 3;
 constexpr int kArrowTopInset = 2;
 constexpr int kArrowHeightShortfall = 5;
 constexpr int kTextGap = 2;
+
+// The mark of a text that is not a whole number: a red corner, inside the
+// border, that covers no character.
+constexpr int kMarkSide = 6;
+const QColor kMarkColour(0xD0, 0x10, 0x10);
 
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
@@ -100,12 +108,55 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : QLineEdit(parent), button_(new TSpinButton(this)), lengthLimit_(new LengthLimit(this))
 {
     setValidator(lengthLimit_);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lengthLimit_->previous = text; });
+    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::textHasChanged);
     connect(button_, &TSpinButton::upClick, this, [this] { step(1); });
     connect(button_, &TSpinButton::downClick, this, [this] { step(-1); });
     connect(button_, &TSpinButton::arrowPressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     setCursor(Qt::IBeamCursor);
     button_->setCursor(Qt::ArrowCursor);
+    textHasChanged(text());
+}
+
+void TSpinEdit::textHasChanged(const QString& text)
+{
+    lengthLimit_->previous = text;
+    const bool whole = vexno::IsWholeNumberText(text.toStdString());
+    if (whole != wholeNumber_) {
+        wholeNumber_ = whole;
+        update();
+    }
+    // The tooltip quotes the text, so it follows every change.
+    setToolTip(whole ? QString() : notWholeNumberNote());
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent valueChanged(this, value());
+        QAccessible::updateAccessibility(&valueChanged);
+        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+    }
+}
+
+QString TSpinEdit::notWholeNumberNote() const
+{
+    const QString text = this->text();
+    if (text.isEmpty())
+        return QStringLiteral("The box is empty, which is not a whole number: it counts as 0.");
+    return QStringLiteral("'%1' is not a whole number: it counts as 0.").arg(text);
+}
+
+void TSpinEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (wholeNumber_)
+        return;
+    QPainter painter(this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QPointF corner(frame, frame);
+    const qreal side = Scaled(kMarkSide);
+    const QPointF triangle[] = {corner, corner + QPointF(side, 0), corner + QPointF(0, side)};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColour);
+    painter.drawPolygon(triangle, 3);
 }
 
 std::int32_t TSpinEdit::value() const
@@ -161,10 +212,18 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     }
     // Control characters (Backspace, the clipboard shortcuts ...) pass; of
     // the printable ones only digits, signs and the decimal separator.
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString typed = event->text();
-    const bool printable = !shortcut && !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
-    if (printable) {
+    const bool printable = !typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0].unicode() != 0x7F;
+    // Alt or Super with a key is a command, not typing: it puts nothing into
+    // the box and goes on to the window (Ctrl+Alt is AltGr on Windows).
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+    if (printable && (mods & (Qt::AltModifier | Qt::MetaModifier)) && !altGr) {
+        event->ignore();
+        return;
+    }
+    const bool shortcut = (mods & Qt::ControlModifier) && !altGr;
+    if (printable && !shortcut) {
         const QString separator = QString::fromStdString(vexno::DecimalSeparator());
         const bool accepted = typed == separator ||
                               std::all_of(typed.begin(), typed.end(), [this](QChar c) { return acceptsCharacter(c); });

@@ -58,6 +58,12 @@ public:
 
     TSpinButton* button() const { return button_; }
 
+    // Whether the text reads as a whole number. While it does not, the box
+    // is marked (a red corner and a tooltip) since it counts as 0.
+    bool isWholeNumber() const { return wholeNumber_; }
+    // What the mark says: "'15m' is not a whole number: it counts as 0."
+    QString notWholeNumberNote() const;
+
 signals:
     // A typed character was refused (and the beep sounded).
     void keyRefused();
@@ -66,10 +72,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool acceptsCharacter(QChar c) const;
     void refuse();
+    void textHasChanged(const QString& text);
     class LengthLimit;
 
     TSpinButton* button_;
@@ -77,4 +85,5 @@ private:
     std::int32_t minValue_ = 0;
     std::int32_t increment_ = 1;
     int maxLength_ = 0;
+    bool wholeNumber_ = true;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Fpu.h"
+#include "NumberText.h"
 
 namespace vexno::testing {
 
@@ -32,6 +33,13 @@ std::int32_t FakeCalcHost::ReadValue(CalcInput input)
 {
     calls.push_back("ReadValue " + std::string(InputLabel(input)));
     Touch();
+    if (const auto text = inputs.spinTexts.find(input); text != inputs.spinTexts.end())
+        return ReadSpinEditValue(text->second);
+    return Value(input);
+}
+
+std::int32_t FakeCalcHost::Value(CalcInput input) const
+{
     switch (input) {
     case CalcInput::H: return inputs.H;
     case CalcInput::h: return inputs.h;
@@ -67,6 +75,24 @@ void FakeCalcHost::ShowMessage(std::string_view text, std::string_view caption, 
     calls.push_back("ShowMessage " + std::string(text));
     messages.push_back({std::string(text), std::string(caption), buttons});
     Touch();
+}
+
+void FakeCalcHost::ShowMessageWithNote(std::string_view text,
+                                       std::string_view caption,
+                                       MessageButtons buttons,
+                                       std::string_view note)
+{
+    ShowMessage(text, caption, buttons);
+    messages.back().note = note;
+}
+
+std::optional<std::string> FakeCalcHost::ReadSpinText(CalcInput input)
+{
+    // A read without effects, so not among the calls.
+    const auto text = inputs.spinTexts.find(input);
+    if (text != inputs.spinTexts.end())
+        return text->second;
+    return FormatInteger(Value(input));
 }
 
 void FakeCalcHost::WriteResult(CalcResult result, std::string_view text)

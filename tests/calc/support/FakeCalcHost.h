@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,12 +25,15 @@ struct HostInputs {
     std::string betaStar = "0.1";
     std::int32_t fStar = InitialInputs::fStar;
     std::int32_t L = InitialInputs::L;
+    // Spin boxes given by their text instead: read as the window reads them.
+    std::map<CalcInput, std::string> spinTexts = {};
 };
 
 struct ShownMessage {
     std::string text;
     std::string caption;
     MessageButtons buttons;
+    std::string note = {};
     friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
 
@@ -41,6 +45,11 @@ public:
     std::string ReadText(CalcInput input) override;
     bool IsBandChecked(int button) override;
     void ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+    void ShowMessageWithNote(std::string_view text,
+                             std::string_view caption,
+                             MessageButtons buttons,
+                             std::string_view note) override;
+    std::optional<std::string> ReadSpinText(CalcInput input) override;
     void WriteResult(CalcResult result, std::string_view text) override;
     void Fail(const CalcFailure& failure) override;
 
@@ -59,6 +68,7 @@ public:
 
 private:
     void Touch();
+    std::int32_t Value(CalcInput input) const;
 };
 
 // Raises the x87 invalid, zero-divide and overflow flags through real

@@ -113,6 +113,9 @@ private slots:
     void decimalSeparatorsAsPrinted();
     void parserRejectsMalformedLines_data();
     void parserRejectsMalformedLines();
+    void middleFrequencyForF_data();
+    void middleFrequencyForF();
+    void everyChannelHasAWholeMiddleFrequency();
     void rowsFillThePicture();
     void paintingFillsEveryCellWithinItsRules();
 };
@@ -252,6 +255,59 @@ void ChannelTableTest::parserRejectsMalformedLines()
     QCOMPARE(ParseChannelTable(good, &error).size(), 1);
     QVERIFY(ParseChannelTable(good + text + "\n", &error).isEmpty());
     QVERIFY2(error.startsWith(QStringLiteral("line 3:")), qPrintable(error));
+}
+
+void ChannelTableTest::middleFrequencyForF_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("bandWidth");
+    QTest::addColumn<int>("megahertz");  // -1: none
+    // A half goes to the even neighbour, as the calculator rounds.
+    QTest::newRow("52,5 to 52") << "channel"
+                                << "48,5 - 56,5" << 52;
+    QTest::newRow("53,5 to 54") << "channel"
+                                << "49,5 - 57,5" << 54;
+    QTest::newRow("whole") << "channel"
+                           << "58 - 66" << 62;
+    QTest::newRow("a quarter down") << "channel"
+                                    << "48,5 - 56" << 52;
+    QTest::newRow("three quarters up") << "channel"
+                                       << "49 - 56,5" << 53;
+    QTest::newRow("points") << "channel"
+                            << "230 - 238" << 234;
+    QTest::newRow("not a band width") << "channel"
+                                      << "230" << -1;
+    QTest::newRow("section row") << "section"
+                                 << "" << -1;
+    QTest::newRow("FM row") << "split"
+                            << "" << -1;
+}
+
+void ChannelTableTest::middleFrequencyForF()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, bandWidth);
+    QFETCH(int, megahertz);
+    ChannelTableRow row;
+    row.kind = kind == u"channel"   ? ChannelTableRow::Kind::Channel
+               : kind == u"section" ? ChannelTableRow::Kind::Section
+                                    : ChannelTableRow::Kind::Split;
+    row.cells = QStringList(ChannelColumnCount);
+    row.cells[BandWidthColumn] = bandWidth;
+    const std::optional<int> f = MiddleFrequencyMHz(row);
+    QCOMPARE(f.value_or(-1), megahertz);
+}
+
+void ChannelTableTest::everyChannelHasAWholeMiddleFrequency()
+{
+    // Where the table prints f mid, the picked frequency is it, rounded.
+    for (const ChannelTableRow& row : Channels()) {
+        const std::optional<int> f = MiddleFrequencyMHz(row);
+        QVERIFY2(f, qPrintable(row.cells[ChannelColumn]));
+        const auto mid = Thousandths(row.cells[FrequencyColumn]);
+        if (mid)
+            QVERIFY2(std::abs(*f * 1000 - *mid) <= 500, qPrintable(row.cells[ChannelColumn]));
+    }
 }
 
 void ChannelTableTest::rowsFillThePicture()

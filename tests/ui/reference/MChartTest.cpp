@@ -67,9 +67,8 @@ private slots:
     void curvesFallAndNeverCross();
     void curvesRunTogetherThenFanOut();
     void leadersPointToTheirCurves();
-    void parserRejectsMalformedLines_data();
-    void parserRejectsMalformedLines();
     void pictureDrawsCurvesOnTheGrid();
+    void markShowsThePointAndWhereMIsRead();
 };
 
 void MChartTest::curvesPassThroughTheirPoints()
@@ -147,24 +146,6 @@ void MChartTest::leadersPointToTheirCurves()
     }
 }
 
-void MChartTest::parserRejectsMalformedLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addRow("decimal comma") << "0.1\t0\t1\n0.1\t0,1\t0.98\n";
-    QTest::addRow("two fields") << "0.1\t0\t1\n0.1\t0.1\n";
-    QTest::addRow("R/r going back") << "0.1\t0\t1\n0.1\t0.2\t0.94\n0.1\t0.1\t0.98\n";
-    QTest::addRow("single point") << "0.1\t0\t1\n";
-}
-
-void MChartTest::parserRejectsMalformedLines()
-{
-    QFETCH(QString, text);
-    QString error;
-    QVERIFY(ParseMChartPoints(text, &error).isEmpty());
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(ParseMChartPoints("# R/r, m\n0.1\t0\t1\n0.1\t0.1\t0.98\n").size(), 1);
-}
-
 void MChartTest::pictureDrawsCurvesOnTheGrid()
 {
     MChartView chart;
@@ -208,6 +189,53 @@ void MChartTest::pictureDrawsCurvesOnTheGrid()
         for (int x = 0; x < image.width(); ++x)
             if (qRed(image.pixel(x, y)) != qBlue(image.pixel(x, y)))
                 QFAIL(qPrintable(QStringLiteral("colour at %1,%2").arg(x).arg(y)));
+}
+
+void MChartTest::markShowsThePointAndWhereMIsRead()
+{
+    const auto render = [](const std::optional<MChartView::Mark>& mark) {
+        MChartView chart;
+        chart.setMark(mark);
+        QImage image(chart.size(), QImage::Format_RGB32);
+        chart.render(&image);
+        return image;
+    };
+    const auto isMark = [](QRgb pixel) {
+        const QColor colour(pixel);
+        return colour.red() > 150 && colour.red() - colour.green() > 60 && colour.red() - colour.blue() > 60;
+    };
+    const auto pixel = [](qreal r, qreal m) { return MChartView::ToPixel(r, m).toPoint(); };
+    const auto markedNear = [&](const QImage& image, QPoint at, int radius) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (image.rect().contains(at + QPoint(dx, dy)) && isMark(image.pixel(at + QPoint(dx, dy))))
+                    return true;
+        return false;
+    };
+
+    // Read at R/r 0.3, m 0.88: a ring round the point, guides down to the
+    // R/r axis and left to the m axis.
+    const QImage read = render(MChartView::Mark{0.3, 0.88});
+    const QPoint point = pixel(0.3, 0.88);
+    QVERIFY(markedNear(read, point + QPoint(4, 0), 1));
+    QVERIFY(markedNear(read, point - QPoint(4, 0), 1));
+    QVERIFY(markedNear(read, pixel(0.3, 0.3), 3));    // on the way down (dashed)
+    QVERIFY(markedNear(read, pixel(0.1, 0.88), 3));   // on the way left
+    QVERIFY(!markedNear(read, pixel(0.3, 0.95), 2));  // nothing above the point
+    QVERIFY(!markedNear(read, pixel(0.6, 0.88), 2));  // nor right of it
+
+    // No m there: only the guide up from R/r, the whole height.
+    const QImage outside = render(MChartView::Mark{0.95, std::nullopt});
+    QVERIFY(markedNear(outside, pixel(0.95, 0.1), 3));
+    QVERIFY(markedNear(outside, pixel(0.95, 0.9), 3));
+    QVERIFY(!markedNear(outside, pixel(0.5, 0.5), 3));
+
+    // Off the axis: nothing at all; and no mark, no colour (the picture as printed).
+    for (const QImage& image : {render(MChartView::Mark{1.5, std::nullopt}), render(std::nullopt)}) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY(!isMark(image.pixel(x, y)));
+    }
 }
 
 QTEST_MAIN(MChartTest)

@@ -76,6 +76,7 @@ private slots:
     void firstShowingPlacesWindows();
     void laterShowingsKeepTheLastPosition();
     void showingAnOpenWindowOnlyBringsItToTheFront();
+    void showingAMinimisedWindowRestoresIt();
     void closeButtonsHideAndTableKeepsItsScrollPosition();
     void helpTextIsExactAndReadOnly();
     void helpKeysMoveTheCaretWhichStaysWhereItWasLeft();
@@ -135,7 +136,8 @@ void ReferenceWindowsTest::windowFrames()
     const Frame frames[] = {
         {form3.get(), "Form3", "TV Channels Table", ScaledSize(547, 397),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
-        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 322),
+        // The chart window as printed is 256 x 322; the reading of m adds a strip below.
+        {form5.get(), "Form5", "Choose m:", ScaledSize(256, 402),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
         {form4.get(), "Form4", "Help", ScaledSize(385, 351),
          Qt::WindowType(int(kToolWindowFlags & Qt::WindowType_Mask))},
@@ -242,6 +244,28 @@ void ReferenceWindowsTest::showingAnOpenWindowOnlyBringsItToTheFront()
         QCOMPARE(count(), 3);
         mainWindow->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), mainWindow.get());
+    }
+}
+
+void ReferenceWindowsTest::showingAMinimisedWindowRestoresIt()
+{
+    const std::pair<QWidget*, std::function<void()>> windows[] = {
+        {form3.get(), [this] { form3->ShowModeless(); }},
+        {form5.get(), [this] { form5->ShowModeless(); }},
+        {form4.get(), [this] { form4->ShowModeless(); }},
+    };
+    for (const auto& [window, show] : windows) {
+        show();
+        const QPoint where = window->pos();
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        mainWindow->activateWindow();
+        show();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(window->pos(), where);
+        window->close();
     }
 }
 

@@ -3,21 +3,30 @@
 // points fall, the curve falls; between two equal points it stays flat.
 #pragma once
 
-#include <QList>
-#include <QPointF>
+#include <span>
+#include <vector>
+
+namespace vexno {
+
+struct CurvePoint {
+    double x;
+    double y;
+};
 
 class MonotoneCubic {
 public:
     MonotoneCubic() = default;
     // The points in order of strictly rising x; at least two.
-    explicit MonotoneCubic(const QList<QPointF>& points);
+    explicit MonotoneCubic(std::span<const CurvePoint> points);
 
-    qreal firstX() const;
-    qreal lastX() const;
+    double firstX() const;
+    double lastX() const;
     // The curve's value at x; x is held to [firstX(), lastX()].
-    qreal operator()(qreal x) const;
+    double operator()(double x) const;
 
 private:
-    QList<QPointF> points_;
-    QList<qreal> tangents_;
+    std::vector<CurvePoint> points_;
+    std::vector<double> tangents_;
 };
+
+}  // namespace vexno

@@ -1,0 +1,99 @@
+// An m of "auto": read off the chart at the point the case's heights and
+// distance give, named in a note, and calculated with; where the chart gives
+// none the case fails with its own error class at the step that reads m.
+#include <gtest/gtest.h>
+
+#include "FailureExplanation.h"
+#include "FixedHost.h"
+#include "MChartReading.h"
+
+namespace vexno {
+namespace {
+
+struct PointRow {
+    const char* name;
+    int H, h, R;
+    const char* separator;
+};
+
+CalcCase CaseFor(const PointRow& row, std::optional<std::string> m)
+{
+    CalcCase calcCase;
+    calcCase.H = std::to_string(row.H);
+    calcCase.h = std::to_string(row.h);
+    calcCase.R = std::to_string(row.R);
+    calcCase.m = std::move(m);
+    calcCase.separator = row.separator;
+    return calcCase;
+}
+
+MChartReading ReadingFor(const PointRow& row)
+{
+    const ChartRatios ratios = ChartRatiosFor(row.H, row.h, row.R).value();
+    return ReadMOffChart(static_cast<double>(ratios.rOverR), static_cast<double>(ratios.rootHOverH), row.separator,
+                         "sqrt(h/H)");
+}
+
+TEST(MOffChart, TheRunUsesTheMTheChartGivesAndSaysWhichOne)
+{
+    const PointRow rows[] = {
+        {"initial heights and distance", 450, 10, 1, "."},
+        {"on the curve 0.2", 400, 16, 40, "."},
+        {"between curves, with a comma", 300, 20, 30, ","},
+        {"R below 1 counts as 1, after its warning", 450, 10, 0, "."},
+    };
+    for (const PointRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MChartReading reading = ReadingFor(row);
+        ASSERT_TRUE(reading.m);
+        const CaseOutcome automatic = RunCase(CaseFor(row, "auto"));
+        const CaseOutcome typed = RunCase(CaseFor(row, reading.mText));
+        ASSERT_FALSE(automatic.failure);
+        EXPECT_EQ(automatic.results, typed.results);
+        EXPECT_EQ(automatic.messages, typed.messages);
+        EXPECT_EQ(automatic.notes, std::vector<std::string>{"m read off the chart: " + reading.words});
+    }
+    // The words name the point and the m with the case's separator.
+    EXPECT_NE(ReadingFor(rows[2]).words.find("the chart gives m = 0,"), std::string::npos);
+}
+
+TEST(MOffChart, WhereTheChartGivesNoneTheRunFailsAtStepSixWithItsOwnClass)
+{
+    const PointRow rows[] = {
+        {"below the lowest curve", 450, 1, 1, "."},
+        {"above the highest curve", 100, 25, 1, "."},
+        {"beyond the curves' end", 450, 10, 300, "."},
+        {"R below 1 warns first", 450, 1, 0, "."},
+    };
+    for (const PointRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MChartReading reading = ReadingFor(row);
+        ASSERT_FALSE(reading.m);
+        const CaseOutcome outcome = RunCase(CaseFor(row, "auto"));
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_EQ(outcome.failure->step, 6);
+        EXPECT_EQ(outcome.failure->errorClass, "EOutsideChart");
+        EXPECT_EQ(outcome.failure->message, reading.words);
+        EXPECT_FALSE(outcome.results);
+        EXPECT_TRUE(outcome.notes.empty());
+        EXPECT_EQ(outcome.messages, RunCase(CaseFor(row, std::nullopt)).messages);
+        const FailureExplanation explanation = ExplainFailure(*outcome.failure, row.separator);
+        EXPECT_EQ(explanation.inputs, std::vector<CalcInput>{CalcInput::m});
+    }
+}
+
+TEST(MOffChart, HeightsThatGiveNoPointFailOnTheHeightsAsWithATypedM)
+{
+    for (const PointRow& row : {PointRow{"H negative", -450, 10, 1, "."}, PointRow{"H zero", 0, 10, 1, "."}}) {
+        SCOPED_TRACE(row.name);
+        const CaseOutcome automatic = RunCase(CaseFor(row, "auto"));
+        const CaseOutcome typed = RunCase(CaseFor(row, std::nullopt));
+        ASSERT_TRUE(automatic.failure && typed.failure);
+        EXPECT_EQ(automatic.failure->step, typed.failure->step);
+        EXPECT_EQ(automatic.failure->errorClass, typed.failure->errorClass);
+        EXPECT_TRUE(automatic.notes.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vexno

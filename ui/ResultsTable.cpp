@@ -1,0 +1,44 @@
+#include "ResultsTable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "MainWindowCalcHost.h"
+#include "Quantities.h"
+#include "widgets/ResultText.h"
+
+namespace {
+
+QString Line(const QString& symbol, const QString& value, const QString& unit)
+{
+    return symbol + u'\t' + value + u'\t' + unit + u'\n';
+}
+
+QString Line(const vexno::Quantity& quantity, const QString& value)
+{
+    const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    return Line(text(quantity.spokenSymbol), value, text(quantity.unit));
+}
+
+}  // namespace
+
+QString ResultsTableText(const CalcWindow& window)
+{
+    QString text;
+    for (int i = 0; i < vexno::kCalcInputCount; ++i) {
+        const auto input = static_cast<vexno::CalcInput>(i);
+        const QWidget* control = window.inputControl(input);
+        if (input == vexno::CalcInput::band) {
+            const auto* band = qobject_cast<const QRadioButton*>(control);
+            text += Line(vexno::QuantityOf(input), band && band->isChecked() ? band->text() : QString());
+        } else {
+            text += Line(vexno::QuantityOf(input), qobject_cast<const QLineEdit*>(control)->text());
+        }
+    }
+    for (int i = 0; i < vexno::kCalcResultCount; ++i) {
+        const auto result = static_cast<vexno::CalcResult>(i);
+        text += Line(vexno::QuantityOf(result), window.resultControl(result)->text());
+    }
+    return text;
+}

@@ -1,0 +1,8 @@
+#include "widgets/BandButton.h"
+
+TBandButton::TBandButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+bool TBandButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
