@@ -25,7 +25,7 @@ struct PlanSite {
     bool operator==(const PlanSite&) const = default;
 };
 
-inline constexpr std::string_view kMAuto = "auto";  // m read off the chart for each station
+inline constexpr std::string_view kMAuto = kAutoM;  // m read off the chart for each station
 
 struct PlanStation {
     std::string name;

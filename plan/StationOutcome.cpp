@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "FailureExplanation.h"
-#include "MAuto.h"
 #include "NumberText.h"
 
 namespace vexno {
@@ -27,27 +26,10 @@ private:
 StationOutcome Compute(const PlanSite& site, const PlanStation& station)
 {
     StationOutcome outcome;
-    CalcCase calcCase = CaseOf(site, station);
-    if (station.MIsAuto()) {
-        // m moves only Ea and the gain: a first run with any m finds the point on the chart.
-        calcCase.m.reset();
-        const CaseOutcome firstRun = RunCase(calcCase);
-        if (!firstRun.results) {
-            outcome.run = firstRun;
-        } else if (const MAutoReading reading = ReadMOffChart(firstRun, site.separator); !reading.mText) {
-            outcome.run.messages = firstRun.messages;
-            outcome.run.failure = CalcFailure{0, std::string(kMChartErrorClass), reading.problem, {}};
-            outcome.explanation = "m is \"auto\", but the chart gives no m for this station; type m instead.";
-            return outcome;
-        } else {
-            calcCase.m = *reading.mText;
-            outcome.mUsed = *reading.mText;
-            outcome.run = RunCase(calcCase);
-        }
-    } else {
-        outcome.mUsed = station.m;
-        outcome.run = RunCase(calcCase);
-    }
+    // An m of "auto" goes to the run as it is: the run reads m off the
+    // chart at the station's point, as vexno-calc --m auto does.
+    outcome.run = RunCase(CaseOf(site, station));
+    outcome.mUsed = station.MIsAuto() ? outcome.run.mFromChart : station.m;
     if (outcome.run.failure)
         outcome.explanation = ExplainFailure(*outcome.run.failure, site.separator).sentence;
     return outcome;

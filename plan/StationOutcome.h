@@ -11,9 +11,6 @@
 
 namespace vexno {
 
-// The class of the failure when m is "auto" and the chart gives no reading.
-inline constexpr std::string_view kMChartErrorClass = "chart";
-
 struct StationOutcome {
     CaseOutcome run;          // warnings (as notes), six result texts or the failure
     std::string mUsed;        // the m text the run used (the chart's, when m is "auto")

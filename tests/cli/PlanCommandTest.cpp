@@ -106,7 +106,7 @@ TEST_F(PlanCommand, AFailedStationGivesStatusOneAndItsError)
     EXPECT_TRUE(json["stations"][1]["results"].is_null());
     EXPECT_EQ(json["stations"][1]["error"]["class"], expected.failure->errorClass);
     EXPECT_EQ(json["stations"][1]["error"]["step"], expected.failure->step);
-    EXPECT_EQ(json["stations"][2]["error"]["class"], "chart");
+    EXPECT_EQ(json["stations"][2]["error"]["class"], "EOutsideChart");
     EXPECT_EQ(json["min_gain_station"], "Near");
     ASSERT_EQ(json["failed"].size(), 2u);
     EXPECT_EQ(json["failed"][0]["station"], "Far");

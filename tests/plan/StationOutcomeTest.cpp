@@ -132,15 +132,27 @@ TEST(StationOutcome, LeavesTheProgramsSeparatorAlone)
     SetDecimalSeparator(".");
 }
 
-TEST(StationOutcome, MAutoWithoutAChartReadingIsAnExplainedFailure)
+TEST(StationOutcome, MAutoIsReadOffTheChartAtTheStationsPoint)
 {
+    const PlanSite site = Site("10", "0,1", "100", "15", ",");
+    const StationOutcome automatic = ComputeStation(site, Station("300", "30", "500", "5000", "auto", 4));
+    ASSERT_TRUE(automatic.Computed());
+    ASSERT_FALSE(automatic.mUsed.empty());
+    EXPECT_EQ(automatic.mUsed.find('.'), std::string::npos) << "written with the site's separator";
+    const StationOutcome typed = ComputeStation(site, Station("300", "30", "500", "5000", automatic.mUsed, 4));
+    EXPECT_EQ(automatic.run.results, typed.run.results);
+}
+
+TEST(StationOutcome, MAutoOutsideTheChartIsAnExplainedFailure)
+{
+    // Beyond the end of the curves: the chart gives no m.
     const StationOutcome outcome =
-        ComputeStation(Site("10", "0.1", "100", "15", "."), Station("450", "10", "500", "5000", "auto", 4));
+        ComputeStation(Site("10", "0.1", "100", "15", "."), Station("450", "300", "500", "5000", "auto", 4));
     ASSERT_TRUE(outcome.run.failure);
-    EXPECT_EQ(outcome.run.failure->errorClass, kMChartErrorClass);
-    EXPECT_EQ(outcome.run.failure->message, "m auto needs the chart reading");
+    EXPECT_EQ(outcome.run.failure->errorClass, "EOutsideChart");
     EXPECT_FALSE(outcome.Computed());
-    EXPECT_NE(outcome.explanation.find("auto"), std::string::npos);
+    EXPECT_TRUE(outcome.mUsed.empty());
+    EXPECT_NE(outcome.explanation.find("m chart"), std::string::npos);
 }
 
 TEST(StationOutcome, MAutoKeepsAFirstRunsFailure)
@@ -149,7 +161,7 @@ TEST(StationOutcome, MAutoKeepsAFirstRunsFailure)
     const StationOutcome outcome =
         ComputeStation(Site("10", "0.1", "100", "15", "."), Station("0", "10", "500", "5000", "auto", 4));
     ASSERT_TRUE(outcome.run.failure);
-    EXPECT_NE(outcome.run.failure->errorClass, kMChartErrorClass);
+    EXPECT_NE(outcome.run.failure->errorClass, "EOutsideChart");
 }
 
 TEST(GainCurve, PassesThroughTheStationsOwnPointAndPastTheHorizon)
