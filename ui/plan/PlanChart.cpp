@@ -30,9 +30,11 @@ QString AxisTitle(std::string_view symbol, std::string_view unit)
 }  // namespace
 
 PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
-    : QChartView(parent),
+    // The chart is handed to the view as it is made: a view made without one
+    // makes a default chart of its own, which setChart() would not delete.
+    : QChartView(new QChart, parent),
       model_(model),
-      chart_(new QChart),
+      chart_(chart()),
       xAxis_(new QValueAxis(chart_)),
       yAxis_(new QValueAxis(chart_)),
       ownDistances_(new QScatterSeries(chart_)),
@@ -59,7 +61,6 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
-    setChart(chart_);
     applyPalette();
     forgetAll();
     redraw();
