@@ -45,7 +45,8 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 240);
     chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    // At the side every name gets the width it needs; below they share it out.
+    chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     xAxis_->setTitleText(
@@ -245,7 +246,8 @@ void PlanChart::applyPalette()
     // Filled dots without an outline: stroking a thousand circles costs a frame.
     ownDistances_->setColor(colours.color(QPalette::WindowText));
     ownDistances_->setPen(Qt::NoPen);
-    summaryLine_->setPen(QPen(colours.color(QPalette::Highlight), 2, Qt::DashLine));
+    // In the text colour, which no theme gives a curve.
+    summaryLine_->setPen(QPen(colours.color(QPalette::WindowText), 2, Qt::DashLine));
     for (QLineSeries* curve : curves_) {
         QPen pen = curve->pen();
         pen.setWidthF(1.5);
