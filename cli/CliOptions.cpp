@@ -16,6 +16,7 @@
 #include "FixedHost.h"
 #include "NumberText.h"
 #include "OutcomeJson.h"
+#include "PlanCommand.h"
 #include "Quantities.h"
 #include "TerminalText.h"
 #include "Version.h"
@@ -117,6 +118,8 @@ std::optional<int> ParseBandOption(std::string_view text)
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    if (argc >= 2 && std::string_view(argv[1]) == "plan")
+        return RunPlanCommand(argc - 1, argv + 1, out, err);
     CLI::App app{"vexno-calc: the Vexno Antenna Calculator on the command line.", "vexno-calc"};
     CalcCase calcCase;
     std::string band(kBandCaptions[InitialInputs::band - 1]);

@@ -75,6 +75,7 @@ private:
         if (!reading.m)
             throw EOutsideChart(reading.words);
         outcome_.notes.push_back("m read off the chart: " + reading.words);
+        outcome_.mFromChart = reading.mText;
         return reading.mText;
     }
 
@@ -123,6 +124,7 @@ void RunCase(const CalcCase& calcCase, CaseOutcome& outcome)
     SetDecimalSeparator(calcCase.separator);
     outcome.messages.clear();
     outcome.notes.clear();
+    outcome.mFromChart.clear();
     outcome.failure.reset();
     // A successful run overwrites all six texts; a failed one writes none.
     FixedHost host(calcCase, outcome);

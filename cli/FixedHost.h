@@ -44,6 +44,9 @@ struct CaseOutcome {
     // read off the chart, and each spin box text that is not a whole number
     // and counted as 0 where a warning or the failure follows from it.
     std::vector<std::string> notes;
+    // The m text read off the chart when the case's m was "auto"; empty
+    // otherwise, and when the chart gave none.
+    std::string mFromChart;
 };
 
 // Runs the case on a fresh working record with the case's decimal separator.

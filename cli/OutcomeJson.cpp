@@ -104,8 +104,13 @@ void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcom
     JsonWriter json(out);
     json.BeginObject();
     WriteId(json, rawId);
-    WriteOutcome(json, outcome, Layout::Line, {});
+    WriteAnswerFields(json, outcome);
     json.EndObject();
+}
+
+void WriteAnswerFields(JsonWriter& json, const CaseOutcome& outcome)
+{
+    WriteOutcome(json, outcome, Layout::Line, {});
 }
 
 void AppendInputErrorLine(std::string& out, std::string_view rawId, std::string_view message)

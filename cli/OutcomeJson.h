@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "FixedHost.h"
+#include "JsonWriter.h"
 
 namespace vexno {
 
@@ -16,6 +17,11 @@ namespace vexno {
 //  "error":{"step":N,"class":…,"message":…} or null[,"notes":[texts]]}.
 // rawId is the id exactly as the input wrote it; empty writes null.
 void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome);
+
+// The fields of a --batch answer that follow its id (messages, results,
+// error), written into an object the caller has opened: for documents that
+// hold answers of their own, such as a plan's stations.
+void WriteAnswerFields(JsonWriter& json, const CaseOutcome& outcome);
 
 // The answer to a line that is not a case: an error of class "input" at step 0.
 void AppendInputErrorLine(std::string& out, std::string_view rawId, std::string_view message);

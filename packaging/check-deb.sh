@@ -32,9 +32,13 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 doc=usr/share/doc/vexno-antenna-calculator
-for file in usr/bin/vexno-antenna usr/bin/vexno-calc \
+# The plan window's module, in the program's private library directory.
+plan_module=$(cd "$root" && find usr/lib -path '*/vexno-antenna/vexno-plan-window.so' -print -quit)
+[[ -n $plan_module ]] || fail "the plan window's module (vexno-antenna/vexno-plan-window.so) is missing"
+for file in usr/bin/vexno-antenna usr/bin/vexno-calc $plan_module \
             usr/share/applications/org.vexno.antennacalculator.desktop \
             usr/share/metainfo/org.vexno.antennacalculator.metainfo.xml \
+            usr/share/mime/packages/org.vexno.antennacalculator.xml \
             usr/share/icons/hicolor/scalable/apps/org.vexno.antennacalculator.svg \
             usr/share/icons/hicolor/64x64/apps/org.vexno.antennacalculator.png \
             usr/share/man/man1/vexno-antenna.1.gz usr/share/man/man1/vexno-calc.1.gz \
@@ -63,6 +67,19 @@ start_both() {
         fail "$bin/vexno-antenna --version needs a display"
     QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: VEXNO_QUIT_AFTER_FIRST_PAINT=1 \
         timeout 60 "$bin/vexno-antenna" || fail "$bin/vexno-antenna did not start and end cleanly"
+    # A plan named on the command line opens in the plan window, which the
+    # program makes with its module: Qt's plugin log shows where it came from.
+    local plan log
+    plan=$(mktemp --suffix=.vexplan)
+    printf '%s\n' '{"format": "vexno-plan", "version": 1, "site": {}, "stations": [{"name": "A"}]}' >"$plan"
+    log=$(QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: \
+          VEXNO_QUIT_AFTER_FIRST_PAINT=1 timeout 60 "$bin/vexno-antenna" "$plan" 2>&1) ||
+        { rm -f "$plan"; fail "$bin/vexno-antenna $plan did not start and end cleanly"; }
+    rm -f "$plan"
+    local module
+    module=$(realpath -m "$bin/../${plan_module#usr/}")
+    grep -qF "\"$module\" loaded library" <<<"$log" ||
+        fail "$bin/vexno-antenna did not load its plan module $module"
 }
 start_both "$root/usr/bin"
 

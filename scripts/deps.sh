@@ -6,6 +6,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev
+    qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libcli11-dev nlohmann-json3-dev libsimdjson-dev
     fonts-liberation2 libxcb1-dev
 )
@@ -17,7 +18,7 @@ test_packages=(
     python3-xlib gdb dbus-daemon
     twm dbus-x11
     at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream man-db dpkg-dev file lintian
+    desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
 )
 
 case "${1:-}" in

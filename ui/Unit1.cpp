@@ -27,6 +27,7 @@
 #include "app/Forms.h"
 #include "app/ThemeColours.h"
 #include "app/WindowFont.h"
+#include "plan/PlanMenu.h"
 #include "widgets/BandButton.h"
 #include "widgets/Bevel.h"
 #include "widgets/GroupBox.h"
@@ -270,6 +271,7 @@ void TForm1::buildMenu()
     MChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     File1->addSeparator();
     Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
+    AddPlanEntries(File1, Exit1, this, this);
     Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
     Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
@@ -563,6 +565,8 @@ void TForm1::About1Click()
 
 void TForm1::Exit1Click()
 {
+    if (!PlanWindowMayClose())
+        return;
     QuitRequest();
 }
 
@@ -596,6 +600,10 @@ void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever else is open.
+    if (!PlanWindowMayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QuitRequest();
 }

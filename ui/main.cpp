@@ -1,6 +1,7 @@
 // vexno-antenna: the window program.
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,11 +11,12 @@
 #include "app/Application.h"
 #include "app/FormCreation.h"
 #include "app/SessionBus.h"
+#include "plan/PlanMenu.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: vexno-antenna [--help | --version]\n"
+    "Usage: vexno-antenna [--help | --version] [PLAN]\n"
     "\n"
     "Opens the Vexno Antenna Calculator: from the antenna heights, the distance,\n"
     "the channel frequency, the transmitter power, the chart coefficient m, the\n"
@@ -23,6 +25,7 @@ constexpr std::string_view kHelp =
     "m and beta* take the decimal separator of the locale (LC_ALL, LC_NUMERIC,\n"
     "LANG). vexno-calc(1) runs the same calculation without windows.\n"
     "\n"
+    "  PLAN       a reception plan file (.vexplan) to open\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -65,5 +68,15 @@ int main(int argc, char* argv[])
         ShowErrorBox(QStringLiteral("Application Error"), QString::fromStdString(fpuProblem));
         return 1;
     }
-    return RunApplication(app, CreateForms, DestroyForms);
+    // vexno-antenna PLAN opens the plan once the windows are up.
+    const QStringList plans = app.arguments().mid(1);
+    return RunApplication(
+        app,
+        [&plans] {
+            QWidget* mainWindow = CreateForms();
+            if (!plans.isEmpty())
+                QTimer::singleShot(0, mainWindow, [path = plans.constFirst()] { ShowPlanWindow(path); });
+            return mainWindow;
+        },
+        DestroyForms);
 }

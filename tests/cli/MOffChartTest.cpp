@@ -52,6 +52,7 @@ TEST(MOffChart, TheRunUsesTheMTheChartGivesAndSaysWhichOne)
         EXPECT_EQ(automatic.results, typed.results);
         EXPECT_EQ(automatic.messages, typed.messages);
         EXPECT_EQ(automatic.notes, std::vector<std::string>{"m read off the chart: " + reading.words});
+        EXPECT_EQ(automatic.mFromChart, reading.mText);
     }
     // The words name the point and the m with the case's separator.
     EXPECT_NE(ReadingFor(rows[2]).words.find("the chart gives m = 0,"), std::string::npos);
@@ -76,6 +77,7 @@ TEST(MOffChart, WhereTheChartGivesNoneTheRunFailsAtStepSixWithItsOwnClass)
         EXPECT_EQ(outcome.failure->message, reading.words);
         EXPECT_FALSE(outcome.results);
         EXPECT_TRUE(outcome.notes.empty());
+        EXPECT_TRUE(outcome.mFromChart.empty());
         EXPECT_EQ(outcome.messages, RunCase(CaseFor(row, std::nullopt)).messages);
         const FailureExplanation explanation = ExplainFailure(*outcome.failure, row.separator);
         EXPECT_EQ(explanation.inputs, std::vector<CalcInput>{CalcInput::m});

@@ -31,7 +31,8 @@ INPUT_ORDER = ("H", "h", "R", "f", "P", "m", "beta*", "f*", "L")
 
 # The entries of the two menus, top to bottom (separators left out).
 MENU_ENTRIES = {
-    "Application": ("Calculate", "Copy Results", "TV Channels Table", "Choose m", "Exit"),
+    "Application": ("Calculate", "Copy Results", "TV Channels Table", "Choose m", "Reception Plan...", "Recent Plans",
+                    "Exit"),
     "Help": ("Help", "About"),
 }
 
@@ -75,10 +76,21 @@ SPIN_ARROW_RIGHT_INSET = 3
 SPIN_ARROW_TOP_INSET = 2
 SPIN_ARROW_SHORTFALL = 5
 
+# Height of a menu entry with its share of the menu's frame, in pixels at
+# scale 1: a click this far from the top or bottom of a menu hits its first
+# or last entry, however many lie between.
+MENU_ENTRY_HEIGHT = 24
+
+
+# The reception plan window's title, before the plan's name. The monkey does
+# not play with it, but a click that lands on its menu entry opens it.
+PLAN_TITLE = "Reception Plan \u2013 "
+
 
 def category(window, main_id):
     """What a window of the program is: main, about, table, chart, help,
-    warning, error (a box captioned with the application title), popup."""
+    plan, warning, error (a box captioned with the application title),
+    popup."""
     if window.popup:
         return "popup"
     if window.id == main_id:
@@ -90,7 +102,7 @@ def category(window, main_id):
         xdriver.HELP_TITLE: "help",
         xdriver.WARNING_TITLE: "warning",
         xdriver.MAIN_TITLE: "error",
-    }.get(window.title, "other")
+    }.get(window.title, "plan" if window.title.startswith(PLAN_TITLE) else "other")
 
 
 class Antenna:
@@ -342,7 +354,7 @@ class Antenna:
                 self.xs.key("Return")
                 continue
             if not keep_reference_windows:
-                reference = [w for c in ("table", "chart", "help") for w in grouped.get(c, [])]
+                reference = [w for c in ("table", "chart", "help", "plan") for w in grouped.get(c, [])]
                 if reference:
                     self.trace(f"put away: close {reference}")
                     for window in reference:

@@ -193,8 +193,8 @@ class Monkey:
     def pointing_at(self, x, y):
         """Notes a press at x, y; one on an open Application menu may choose Exit."""
         for menu in self.exit_menus:
-            # Exit is the last entry: anywhere in the lower part may be it.
-            lower = menu.y + menu.height * 2 // 5
+            # Exit is the last entry, at the bottom.
+            lower = menu.y + menu.height - antenna.MENU_ENTRY_HEIGHT
             if menu.x <= x < menu.x + menu.width and lower <= y < menu.y + menu.height:
                 self.exit_asked_at = self.step
 
@@ -446,25 +446,38 @@ class Monkey:
         self.note(f"click the menu title {title}")
         self.xs.raise_and_focus(self.app.main)
         self.xs.click(self.app.main.x + self.app.menu_titles[title], self.app.menu_bar_y)
+        # Let the menu appear before the next step looks at the windows: a
+        # click meant for the main window could land on one of its entries.
+        # A box that holds the input keeps it shut, so wait only a while.
+        deadline = time.monotonic() + 2
+        while "popup" not in self.app.by_category() and time.monotonic() < deadline:
+            time.sleep(0.02)
 
     def on_popup(self, popup):
         rng = self.rng
         if rng.random() < 0.25:
-            key = rng.choice(["Down", "Up", "Left", "Right", "Escape", "Return", "space"])
+            keys = ["Down", "Up", "Left", "Right", "Escape", "Return", "space"]
+            if self.is_application_menu(popup):
+                # Walking the Application menu by keys could open the
+                # reception plan window, which this monkey does not play with.
+                keys = ["Left", "Right", "Escape"]
+            key = rng.choice(keys)
             self.note(f"key {key} in {popup!r}")
             if self.is_application_menu(popup) and key in ("Return", "space"):
                 self.exit_asked_at = self.step
             self.xs.key(key)
             return
         if self.is_application_menu(popup):
-            # Mostly Calculate; Exit now and then ends the round.
-            fy = 0.25 if rng.random() < 0.97 else 0.75
-            if fy > 0.5:
+            # Mostly Calculate, the first entry; Exit, the last, now and then
+            # ends the round. The entries between are left alone.
+            exit_chosen = rng.random() >= 0.97
+            if exit_chosen:
                 self.exit_asked_at = self.step
+            y = popup.y + (popup.height - antenna.MENU_ENTRY_HEIGHT // 2 if exit_chosen else antenna.MENU_ENTRY_HEIGHT // 2)
         else:
-            fy = rng.random()
+            y = popup.y + int(popup.height * rng.random())
+        fy = (y - popup.y) / popup.height
         x = popup.x + int(popup.width * rng.uniform(0.05, 0.95))
-        y = popup.y + int(popup.height * fy)
         if rng.random() < 0.1:  # outside, which closes it
             x, y = popup.x - 20, popup.y + popup.height + 20
         self.note(f"click at {x},{y} in {popup!r} ({fy:.2f} down)")

@@ -301,7 +301,8 @@ private slots:
         QCOMPARE(bar->role(), QAccessible::MenuBar);
         QCOMPARE(ChildNames(bar), QStringList({"Application", "Help"}));
         QCOMPARE(ChildNames(Accessible(form->File1)),
-                 QStringList({"Calculate", "Copy Results", "", "TV Channels Table", "Choose m", "", "Exit"}));
+                 QStringList({"Calculate", "Copy Results", "", "TV Channels Table", "Choose m", "", "Reception Plan...",
+                              "Recent Plans", "", "Exit"}));
         QCOMPARE(ChildNames(Accessible(form->Help1)), QStringList({"Help", "About"}));
         for (int i = 0; i < bar->childCount(); ++i)
             QVERIFY(bar->child(i)->text(QAccessible::Accelerator).isEmpty());

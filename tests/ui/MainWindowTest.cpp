@@ -212,10 +212,11 @@ private slots:
                 entries << entry->objectName() + "=" + entry->text() + (keys.isEmpty() ? "" : " " + keys.join(" "));
             }
         }
-        QCOMPARE(entries,
-                 QStringList({"File1=Application", "Calculate1=Calculate Ctrl+Return Ctrl+Enter F9",
-                              "CopyResults1=Copy Results Ctrl+Shift+C", "ChannelTable1=TV Channels Table Ctrl+T",
-                              "MChart1=Choose m Ctrl+M", "Exit1=Exit", "Help1=Help", "Help2=Help F1", "About1=About"}));
+        QCOMPARE(entries, QStringList({"File1=Application", "Calculate1=Calculate Ctrl+Return Ctrl+Enter F9",
+                                       "CopyResults1=Copy Results Ctrl+Shift+C",
+                                       "ChannelTable1=TV Channels Table Ctrl+T", "MChart1=Choose m Ctrl+M",
+                                       "ReceptionPlan1=Reception Plan... Ctrl+Shift+P", "RecentPlans1=Recent Plans",
+                                       "Exit1=Exit", "Help1=Help", "Help2=Help F1", "About1=About"}));
     }
 
     void coloursAndAlignment()

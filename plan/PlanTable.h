@@ -1,0 +1,32 @@
+// The plan as a table of texts: one row per station with its inputs, its
+// six results and its notes. The window, its CSV export and vexno-calc all
+// show these columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Plan.h"
+#include "StationOutcome.h"
+
+namespace vexno {
+
+enum class PlanColumn { Name, Channel, H, R, f, P, m, Band, r, hm1, Ea, RootHOverH, ROverR, Gain, Notes, Count };
+inline constexpr int kPlanColumnCount = static_cast<int>(PlanColumn::Count);
+
+// The header of a column: symbol and unit from the quantity table ("H, m").
+std::string PlanColumnHeader(PlanColumn column);
+
+// The text of a cell. m shows the m used ("auto" becomes the chart's m
+// when there is one); results are empty for a failed station.
+std::string PlanCell(const PlanStation& station, const StationOutcome& outcome, PlanColumn column);
+
+// Warnings, then the failure's message and explanation, as one line.
+std::string StationNotes(const StationOutcome& outcome);
+
+// The results table as CSV that spreadsheets open in either convention:
+// fields separated by ';' when the numbers use a decimal comma, by ','
+// otherwise; UTF-8 with a byte order mark, CRLF line ends.
+std::string PlanCsv(const Plan& plan, const std::vector<StationOutcome>& outcomes);
+
+}  // namespace vexno

@@ -1,0 +1,12 @@
+// Makes plan windows for the program: what the plan module offers, and what
+// a program that links the plan window in hands to UsePlanWindowFactory.
+#pragma once
+
+#include "plan/PlanWindowFactory.h"
+
+class PlanWindowMaker : public PlanWindowFactory {
+public:
+    QWidget* createWindow(PlanWindowInputs inputs) override;
+    bool openFile(QWidget* window, const QString& path) override;
+    bool maybeSave(QWidget* window) override;
+};
