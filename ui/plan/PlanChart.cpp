@@ -1,6 +1,7 @@
 #include "plan/PlanChart.h"
 
 #include <QEvent>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -47,6 +48,8 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     chart_->setAnimationOptions(QChart::NoAnimation);
     // At the side every name gets the width it needs; below they share it out.
     chart_->legend()->setAlignment(Qt::AlignRight);
+    // A dot for the distances, a dash for the least gain, a line per station.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     xAxis_->setTitleText(
