@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -93,6 +94,25 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return label;
 }
 
+// Makes a label's text selectable by mouse once the pointer first comes over
+// it: before that nobody can select it, and the text control that selection
+// needs would cost every start-up a document per label.
+class SelectableOnceHovered : public QObject {
+public:
+    explicit SelectableOnceHovered(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter) {
+            auto* label = static_cast<QLabel*>(watched);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // A result display: sunken static text of fixed size.
 ResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignment, int x, int y, int w, int h)
 {
@@ -101,7 +121,7 @@ ResultText* MakeResult(QWidget* parent, const char* name, Qt::Alignment alignmen
     label->setLineWidth(1);
     label->setAlignment(alignment | Qt::AlignTop);
     // The text can be selected and copied; it looks the same.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    new SelectableOnceHovered(label);
     PlaceScaled(label, x, y, w, h);
     return label;
 }
@@ -205,7 +225,7 @@ Label* MakeStripLabel(QWidget* parent, const char* name, const QString& text, in
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setAutoFillBackground(true);
     UseColours(label, QPalette::Window, kStripBackground, QPalette::WindowText, kStripText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    new SelectableOnceHovered(label);
     PlaceScaled(label, x, y, w, h);
     return label;
 }

@@ -2,7 +2,9 @@
 // calculations with their warnings, and a failed calculation that no longer
 // ends the program.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -478,6 +480,9 @@ private slots:
         for (const QString& name : kResultNames) {
             auto* result = control<QLabel>(name);
             QCOMPARE(result->toolTip(), result->text());
+            // Selectable once the pointer is over it.
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(result, &enter);
             QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
         }
         // "0.333333333333485" does not fit its box, but its tooltip has it all.
