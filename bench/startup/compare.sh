@@ -10,6 +10,7 @@
 #
 # Needs hyperfine, python3 and xvfb (Xvfb).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 baseline=$(realpath "${1:?usage: compare.sh BASELINE-PROGRAM PROGRAM [ROUNDS] [RUNS-PER-ROUND]}")
 program=$(realpath "${2:?usage: compare.sh BASELINE-PROGRAM PROGRAM [ROUNDS] [RUNS-PER-ROUND]}")
@@ -55,15 +56,6 @@ PY
 
 QT_QPA_PLATFORM=offscreen measure offscreen
 
-# One virtual display for all the X runs; -displayfd picks a free number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-number=
-for _ in $(seq 200); do
-    if read -r number <"$work/display" 2>/dev/null; then break; fi
-    number=
-    kill -0 $xvfb 2>/dev/null || break
-    sleep 0.1
-done
-[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$number QT_QPA_PLATFORM=xcb measure xcb
+# One virtual display for all the X runs.
+start_xvfb "$work"
+QT_QPA_PLATFORM=xcb measure xcb

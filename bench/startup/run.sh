@@ -9,6 +9,7 @@
 # BUILD-DIR is a build configured with -DVEXNO_BUILD_BENCH=ON. Needs
 # hyperfine, time (/usr/bin/time) and xvfb (Xvfb).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 build=$(realpath "${1:?usage: run.sh BUILD-DIR [RUNS]}")
 runs=${2:-100}
@@ -47,16 +48,7 @@ QT_QPA_PLATFORM=offscreen measure offscreen
 # With -displayfd the server takes a display number nobody holds and writes
 # it once it accepts connections: a guessed number could be another server's.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-number=
-for _ in $(seq 200); do
-    # read succeeds only on a whole line: the number is complete.
-    if read -r number <"$work/display" 2>/dev/null; then break; fi
-    number=
-    kill -0 $xvfb 2>/dev/null || break
-    sleep 0.1
-done
-[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$number QT_QPA_PLATFORM=xcb measure "xcb on Xvfb"
+start_xvfb "$work"
+QT_QPA_PLATFORM=xcb measure "xcb on Xvfb"
