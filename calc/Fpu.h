@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended (x87 80-bit) arithmetic whose errors are read from the status
 // flags.
 //
