@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/MChartReading.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/MChart.h"
@@ -16,9 +16,18 @@ constexpr double kTolerance = 1e-9;
 // A ratio for the words: up to three decimals, trailing zeros dropped.
 std::string Number(double value, std::string_view separator)
 {
+    // printf rather than to_chars: the WebAssembly build's library has no
+    // floating-point to_chars. Both round the exact binary value correctly.
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("?");
+    const int length = std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::string text = length > 0 && static_cast<std::size_t>(length) < sizeof buffer
+                           ? std::string(buffer, static_cast<std::size_t>(length))
+                           : std::string("?");
+    // The C library writes the locale's decimal point, which a window
+    // program may have set to a comma: it stands for '.' here.
+    for (char& c : text)
+        if (c != '-' && (c < '0' || c > '9'))
+            c = '.';
     if (const auto point = text.find('.'); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting, then builds and runs every test: the normal build
 # with its Debian package, the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a
-# short bounded run of every fuzz target. Every build treats warnings as
+# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, the
+# web page in a headless browser, and a short bounded run of every fuzz
+# target. Every build treats warnings as
 # errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,5 +46,9 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUIL
 cmake --build build/tsan -j "$jobs" --target vexno-cli-tests vexno-batch-process-tests vexno-calc
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build/tsan -R '^(Batch|BatchProcess)\.' --output-on-failure -j "$jobs"
+
+# The web page: the calculation built with em++, typed into headless
+# Chromium and checked against the vexno-calc tested above.
+VEXNO_CALC=build/test/cli/vexno-calc scripts/web.sh test
 
 VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20

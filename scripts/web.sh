@@ -22,7 +22,7 @@ build() {
     # arithmetic: the module gives the desktop's digits without an x87 unit.
     emcmake cmake -S . -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DVEXNO_EXTENDED=soft -DVEXNO_BUILD_GUI=OFF -DVEXNO_BUILD_TESTS=OFF -DVEXNO_HARDEN=OFF \
-        -Dnlohmann_json_DIR=/usr/share/cmake/nlohmann_json "${launcher[@]}" >/dev/null
+        "${launcher[@]}" >/dev/null
     cmake --build "$wasm_build" --target vexno-web -j "${VEXNO_JOBS:-2}"
 
     rm -rf "$out"
@@ -49,7 +49,8 @@ case "${1:-build}" in
         scripts/deps.sh web-test
         command -v npm >/dev/null || scripts/deps.sh npm
         (cd web && npm ci --no-audit --no-fund --silent)
-        exec python3 tests/web/web_test.py --page "$out" --calc "${VEXNO_CALC:-build/test/cli/vexno-calc}"
+        # Debian's Python, which has Debian's selenium.
+        exec /usr/bin/python3 tests/web/web_test.py --page "$out" --calc "${VEXNO_CALC:-build/test/cli/vexno-calc}"
         ;;
     *) echo "usage: $0 build|serve [PORT]|test" >&2; exit 2 ;;
 esac
