@@ -65,10 +65,22 @@ export function drawPlanChart(container, plan, computed) {
     const at = curve.find(([r]) => r === Math.max(1, own));
     if (at) svg.append(el('circle', { cx: x(at[0]), cy: y(at[1]), r: 4, fill: colour }));
   });
+  const legend = document.createElement('ul');
+  legend.className = 'legend';
+  curves.forEach((curve, i) => {
+    if (curve.length === 0) return;
+    const item = document.createElement('li');
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = palette[i % palette.length];
+    swatch.setAttribute('aria-hidden', 'true');
+    item.append(swatch, plan.stations[i].name || `station ${i + 1}`);
+    legend.append(item);
+  });
   const least = computed.parsed.min_gain;
   if (least !== null && least !== undefined && Number.isFinite(Number(least))) {
     svg.append(el('line', { x1: PAD.left, x2: W - PAD.right, y1: y(Number(least)), y2: y(Number(least)),
       stroke: 'currentColor', 'stroke-dasharray': '8 4', 'stroke-width': 1.5 }));
   }
-  container.replaceChildren(svg);
+  container.replaceChildren(svg, legend);
 }
