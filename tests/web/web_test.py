@@ -210,6 +210,7 @@ def transfer_size(page):
 # --- the plan ----------------------------------------------------------------
 
 def check_plan(driver, calc, plan_file):
+    WebDriverWait(driver, 30).until(lambda d: d.execute_script("return document.body.dataset.complete === 'true'"))
     expected = json.loads(subprocess.run([calc, "plan", "--json", str(plan_file)], capture_output=True,
                                          check=False).stdout)
     driver.execute_script("document.getElementById('plan-section').open = true;")

@@ -104,7 +104,7 @@ async function main() {
   });
 
   let lastPoint = null;  // H, h and R texts of the last successful run
-  const chart = drawMChart($('m-chart'), engine.mChart());
+  let chart = null;  // drawn once the calculator is ready
 
   function texts() {
     const t = {};
@@ -170,7 +170,7 @@ async function main() {
   function showChartPoint() {
     if (!lastPoint) return;
     const reading = engine.readM(lastPoint.H, lastPoint.h, lastPoint.R, separator);
-    markMChart(chart, reading.point, reading.value);
+    if (chart) markMChart(chart, reading.point, reading.value);
     $('m-reading').textContent = reading.words;
     const use = $('use-m');
     use.hidden = !reading.m;
@@ -200,16 +200,6 @@ async function main() {
     openSection('chart-section');
   });
 
-  renderChannelTable($('channel-table'), CHANNEL_ROWS, (row) => {
-    const pick = channelPick(row);
-    inputs.f.value = String(pick.frequency);
-    inputs.f.vexnoCheck();
-    if (pick.band) bandButtons[pick.band - 1].checked = true;
-    inputs.f.focus();
-    inputs.f.scrollIntoView({ block: 'center' });
-  });
-  $('help-text').textContent = HELP_LINES.join('\n');
-
   $('copy-results').addEventListener('click', async () => {
     const line = (q, value) => `${q.spokenSymbol}\t${value}\t${q.unit}\n`;
     let text = '';
@@ -227,6 +217,24 @@ async function main() {
     }
   });
 
+  $('loading').remove();
+  document.body.dataset.ready = 'true';
+  window.vexnoCalculate = calculate;
+
+  // The reference parts come after the calculator is ready to use.
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  chart = drawMChart($('m-chart'), engine.mChart());
+  showChartPoint();
+  renderChannelTable($('channel-table'), CHANNEL_ROWS, (row) => {
+    const pick = channelPick(row);
+    inputs.f.value = String(pick.frequency);
+    inputs.f.vexnoCheck();
+    if (pick.band) bandButtons[pick.band - 1].checked = true;
+    inputs.f.focus();
+    inputs.f.scrollIntoView({ block: 'center' });
+  });
+  $('help-text').textContent = HELP_LINES.join('\n');
+
   startPlan(engine, quantities, {
     separator: getSeparator,
     mainStation: () => ({
@@ -234,15 +242,11 @@ async function main() {
     }),
   });
 
-  $('loading').remove();
-  document.body.dataset.ready = 'true';
-  window.vexnoCalculate = calculate;
+  document.body.dataset.complete = 'true';
+  // Keeping the page for offline use waits until it is in use.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
 main().catch((error) => {
   $('loading').textContent = `The calculation could not be loaded: ${error.message}`;
 });
-
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}
