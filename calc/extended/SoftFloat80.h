@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Extended (80-bit) arithmetic in plain C++, for processors without an x87
+// unit: the same bits and the same error flags as the x87 unit in its settled
+// state (64-bit significand, round to nearest with ties to even, every
+// exception masked).
+//
+// A value is stored as the x87 unit stores it: a 64-bit significand with an
+// explicit integer bit and a 16-bit word of sign and exponent (biased by
+// 16383). Denormal results come out as the unit makes them with underflow
+// masked: rounded once on the denormal grid. Encodings the unit rejects
+// (unnormals, pseudo-infinities, pseudo-NaNs) raise the invalid flag.
+//
+// Only the three error flags are kept (invalid, zero divide, overflow), in
+// the x87 status word's bit positions; underflow, denormal and inexact are
+// never raised. The flags are sticky and belong to the calling thread.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace vexno {
+
+struct SoftFloat80 {
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;  // bit 15 sign, bits 0..14 biased exponent
+
+    friend bool operator==(const SoftFloat80&, const SoftFloat80&) = default;  // the same bits
+};
+
+namespace softfloat {
+
+inline constexpr std::uint16_t kInvalid = 0x01;
+inline constexpr std::uint16_t kZeroDivide = 0x04;
+inline constexpr std::uint16_t kOverflow = 0x08;
+
+// The calling thread's sticky error flags.
+std::uint16_t Flags();
+void ClearFlags();
+void RaiseFlags(std::uint16_t flags);
+
+constexpr SoftFloat80 FromBits(std::uint16_t signExponent, std::uint64_t significand)
+{
+    return SoftFloat80{significand, signExponent};
+}
+
+// The value significand * 2^exponent, where the significand's top bit is set
+// (as the hexadecimal constants 0x8000000000000000p-63L are written); the
+// value must be a normal Extended number.
+constexpr SoftFloat80 FromScaledSignificand(std::uint64_t significand, int exponent, bool negative = false)
+{
+    return SoftFloat80{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + 63 + 16383))};
+}
+
+constexpr bool IsNegative(SoftFloat80 x)
+{
+    return (x.signExponent & 0x8000) != 0;
+}
+constexpr int ExponentField(SoftFloat80 x)
+{
+    return x.signExponent & 0x7FFF;
+}
+constexpr bool IsNaN(SoftFloat80 x)
+{
+    return ExponentField(x) == 0x7FFF && (x.significand << 1) != 0;
+}
+constexpr bool IsInfinity(SoftFloat80 x)
+{
+    return ExponentField(x) == 0x7FFF && x.significand == (std::uint64_t{1} << 63);
+}
+constexpr bool IsZero(SoftFloat80 x)
+{
+    return ExponentField(x) == 0 && x.significand == 0;
+}
+
+// fchs: flips the sign, whatever the value (no flags).
+constexpr SoftFloat80 Negate(SoftFloat80 x)
+{
+    return SoftFloat80{x.significand, static_cast<std::uint16_t>(x.signExponent ^ 0x8000)};
+}
+// fabs
+constexpr SoftFloat80 Abs(SoftFloat80 x)
+{
+    return SoftFloat80{x.significand, static_cast<std::uint16_t>(x.signExponent & 0x7FFF)};
+}
+
+SoftFloat80 Add(SoftFloat80 a, SoftFloat80 b);
+SoftFloat80 Sub(SoftFloat80 a, SoftFloat80 b);
+SoftFloat80 Mul(SoftFloat80 a, SoftFloat80 b);
+SoftFloat80 Div(SoftFloat80 a, SoftFloat80 b);
+SoftFloat80 Sqrt(SoftFloat80 x);
+
+// frndint: the nearest integral value, ties to even; the sign of zero kept.
+SoftFloat80 RoundToIntegral(SoftFloat80 x);
+// fscale: x * 2^(scale truncated toward zero).
+SoftFloat80 Scale(SoftFloat80 x, SoftFloat80 scale);
+// f2xm1: 2^x - 1 for |x| <= 1, rounded once from a 120-bit approximation.
+SoftFloat80 TwoToXMinusOne(SoftFloat80 x);
+// fyl2x: y * log2(x), rounded once from a 120-bit approximation.
+SoftFloat80 YLog2X(SoftFloat80 y, SoftFloat80 x);
+
+// fild: exact.
+SoftFloat80 FromInt64(std::int64_t value);
+// fistp (64 bits): nearest, ties to even. NaNs, infinities and values that do
+// not fit raise the invalid flag and give the integer indefinite, INT64_MIN.
+std::int64_t ToInt64(SoftFloat80 x);
+
+// fucomi: unordered when either is a NaN (no flag for quiet NaNs).
+std::partial_ordering Compare(SoftFloat80 a, SoftFloat80 b);
+
+// The x87 constants, rounded to nearest as fldl2t and fldlg2 load them.
+inline constexpr SoftFloat80 kLog2Of10 = FromBits(0x4000, 0xD49A784BCD1B8AFE);
+inline constexpr SoftFloat80 kLog10Of2 = FromBits(0x3FFD, 0x9A209A84FBCFF799);
+inline constexpr SoftFloat80 kOne = FromBits(0x3FFF, 0x8000000000000000);
+
+// 10^x as the x87 sequence computes it: t = x * log2(10) (fldl2t, fmul),
+// n = round(t), 2^(t - n) by f2xm1 plus one, scaled by 2^n (fscale).
+SoftFloat80 Pow10(SoftFloat80 x);
+// log10(x) as log10(2) * log2(x) (fldlg2, fyl2x).
+SoftFloat80 Log10(SoftFloat80 x);
+
+}  // namespace softfloat
+}  // namespace vexno
