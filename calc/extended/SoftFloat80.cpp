@@ -313,17 +313,6 @@ SoftFloat80 Scale(SoftFloat80 x, SoftFloat80 scale)
     return RoundAndPack(u.negative, u.exponent + count + 1, UInt128{u.significand} << 63, false);
 }
 
-SoftFloat80 FromInt64(std::int64_t value)
-{
-    if (value == 0)
-        return Zero(false);
-    const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const int shift = std::countl_zero(magnitude);
-    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (63 - shift + kBias)), magnitude << shift);
-}
-
 std::int64_t ToInt64(SoftFloat80 x)
 {
     constexpr std::int64_t kIndefiniteInteger = INT64_MIN;

@@ -15,6 +15,7 @@
 // never raised. The flags are sticky and belong to the calling thread.
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -99,7 +100,16 @@ SoftFloat80 TwoToXMinusOne(SoftFloat80 x);
 SoftFloat80 YLog2X(SoftFloat80 y, SoftFloat80 x);
 
 // fild: exact.
-SoftFloat80 FromInt64(std::int64_t value);
+constexpr SoftFloat80 FromInt64(std::int64_t value)
+{
+    if (value == 0)
+        return FromBits(0, 0);
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (63 - shift + 16383)), magnitude << shift);
+}
 // fistp (64 bits): nearest, ties to even. NaNs, infinities and values that do
 // not fit raise the invalid flag and give the integer indefinite, INT64_MIN.
 std::int64_t ToInt64(SoftFloat80 x);
