@@ -1,4 +1,5 @@
-#include "AssetPaths.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/AssetPaths.h"
 
 namespace AssetPaths {
 

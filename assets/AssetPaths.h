@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource paths of the pictures and data compiled into the program.
 #pragma once
 

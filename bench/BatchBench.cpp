@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per line of the batch's parts, without the input and output: reading
 // a line into a case, running it, and writing its answer.
 #include <cstdio>
@@ -5,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BatchLine.h"
-#include "FixedHost.h"
-#include "Fpu.h"
-#include "OutcomeJson.h"
+#include "calc/Fpu.h"
+#include "calc/RunCase.h"
+#include "cli/BatchLine.h"
+#include "cli/OutcomeJson.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per call of the calculation core: one whole run of Calculate on the
 // window's initial values, and the two number text conversions it uses.
 #include <array>
@@ -7,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Calculate.h"
-#include "Fpu.h"
-#include "NumberText.h"
-#include "Quantities.h"
+#include "calc/Calculate.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
 
 namespace {
 
@@ -40,11 +41,10 @@ private:
 
 void CalculateInitialValues(benchmark::State& state)
 {
-    SetDecimalSeparator(".");
     InitialValuesHost host;
     TWorkingValues work;
     for (auto _ : state) {
-        Calculate(work, host);
+        Calculate(work, host, ".");
         benchmark::DoNotOptimize(host.texts);
     }
     if (host.failed || host.texts[5] != "-143")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Throughput of `vexno-calc --batch`, whole process: generates N cases
 # (default 100000) with varied inputs, a few failing, and times the batch with
 # hyperfine, with one worker and with the default (the cores available).

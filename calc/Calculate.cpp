@@ -1,9 +1,10 @@
-#include "Calculate.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/Calculate.h"
 
-#include "Exceptions.h"
-#include "Fpu.h"
-#include "InputNotes.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/InputNotes.h"
+#include "calc/NumberText.h"
 
 namespace vexno {
 namespace {
@@ -183,8 +184,9 @@ std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::i
     }
 }
 
-bool Calculate(TWorkingValues& w, CalcHost& host)
+bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 {
+    separator = UsableSeparator(separator);
     TCalcInputs in;
     int step = 0;
     // The six texts, kept in fixed buffers until all are made.
@@ -226,7 +228,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
 
         step = 6;
         in.mText = host.ReadText(CalcInput::m);
-        StoreReal48(w.m, ParseDecimal(*in.mText));
+        StoreReal48(w.m, ParseDecimal(*in.mText, separator));
 
         step = 7;  // the last checked button wins; none keeps the previous Kb
         in.band = 0;
@@ -239,7 +241,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
 
         step = 8;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
-        StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText));
+        StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText, separator));
 
         step = 9;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);
@@ -262,7 +264,6 @@ bool Calculate(TWorkingValues& w, CalcHost& host)
         }
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
-        const std::string& separator = DecimalSeparator();
         step = 20;
         texts.r = FormatInteger(RoundToInteger(w.r));
         step = 21;

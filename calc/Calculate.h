@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reception gain calculation: ten inputs in, six result texts out.
 #pragma once
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Real48.h"
+#include "calc/Real48.h"
 
 namespace vexno {
 
@@ -83,7 +84,9 @@ public:
 
 // Runs steps 1 to 25 once. Never throws for a calculation error: the host's
 // Fail receives it. Returns true when the six results were written.
-bool Calculate(TWorkingValues& work, CalcHost& host);
+// The m and beta* texts are read, and the results written, with the decimal
+// separator given (one UTF-8 character).
+bool Calculate(TWorkingValues& work, CalcHost& host, std::string_view separator);
 
 // The two ratios the m chart is read with, unrounded: sqrt(h/H) and R/r.
 struct ChartRatios {

@@ -1,4 +1,5 @@
-#include "DecimalSeparator.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/DecimalSeparator.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 namespace vexno {
 namespace {

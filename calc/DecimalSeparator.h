@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which characters can be the decimal separator, and the default one: the
 // separator of the user's locale, as the C library's locale data gives it.
 // The window and vexno-calc both take their default from here, so the two

@@ -1,4 +1,5 @@
-#include "Exceptions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/Exceptions.h"
 
 namespace vexno {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error classes a calculation can raise, each with its fixed English text.
 #pragma once
 

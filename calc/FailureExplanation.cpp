@@ -1,9 +1,10 @@
-#include "FailureExplanation.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/FailureExplanation.h"
 
-#include "Exceptions.h"
-#include "InputNotes.h"
-#include "NumberText.h"
-#include "Quantities.h"
+#include "calc/Exceptions.h"
+#include "calc/InputNotes.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-language account of a failed calculation, shared by the window's
 // error box and the command line.
 #pragma once
@@ -5,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Calculate.h"
+#include "calc/Calculate.h"
 
 namespace vexno {
 

@@ -1,6 +1,7 @@
-#include "Fpu.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/Fpu.h"
 
-#include "Exceptions.h"
+#include "calc/Exceptions.h"
 
 namespace vexno {
 namespace fpu {

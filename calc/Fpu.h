@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended (80-bit) arithmetic whose errors are read from sticky flags: the
 // type Extended, its operations checked and unchecked, and the flags.
 //
@@ -9,11 +10,6 @@
 
 #include <cstdint>
 #include <string>
-
-namespace vexno::fpu {
-// Throws EInvalidOp, EZeroDivide or EOverflow for the first flag raised.
-void ThrowIfRaised(std::uint16_t status);
-}  // namespace vexno::fpu
 
 #if VEXNO_EXTENDED_SOFT
 #include "calc/extended/SoftFpu.h"

@@ -1,7 +1,8 @@
-#include "InputNotes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/InputNotes.h"
 
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
 
 namespace vexno {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes that tell the user honestly what a run made of a spin box whose
 // text is not a whole number: it reads as 0, silently as the window always
 // has, but the warnings and failure accounts that follow from it say so.

@@ -1,4 +1,5 @@
-#include "MChart.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/MChart.h"
 
 #include <algorithm>
 #include <array>

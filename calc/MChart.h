@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The m chart: m against R/r for three values of sqrt(h/H). Its point table
 // lives here, compiled in, and is the one table both the chart window draws
 // from and the reading of m (MChartReading.h) interpolates in.
@@ -6,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "MonotoneCubic.h"
+#include "calc/MonotoneCubic.h"
 
 namespace vexno {
 

@@ -1,10 +1,11 @@
-#include "MChartReading.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/MChartReading.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "MChart.h"
+#include "calc/MChart.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading m off the m chart, as a careful user would with a ruler: from the
 // point (R/r, sqrt(h/H)) of a calculation to the m the chart gives there, or
 // the plain reason why the chart gives none.

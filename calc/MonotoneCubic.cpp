@@ -1,4 +1,5 @@
-#include "MonotoneCubic.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/MonotoneCubic.h"
 
 #include <algorithm>
 #include <cmath>

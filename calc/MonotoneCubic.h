@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A smooth curve through points that never overshoots them: a cubic
 // Hermite spline with Fritsch-Butland tangents (the "PCHIP" rule). Where the
 // points fall, the curve falls; between two equal points it stays flat.

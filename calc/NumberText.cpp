@@ -1,4 +1,5 @@
-#include "NumberText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,21 +9,12 @@
 #include <cstring>
 #include <limits>
 
-#include "Exceptions.h"
-#include "Fpu.h"
-#include "PowersOfTen.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/PowersOfTen.h"
 
 namespace vexno {
 namespace {
-
-std::string& SeparatorStorage()
-{
-    // One per thread: the window converts on its one thread only, so for it
-    // this is the program's separator; vexno-calc's batch workers each
-    // calculate their own cases, with each case's separator.
-    static thread_local std::string separator = ".";
-    return separator;
-}
 
 bool IsDigit(char c)
 {
@@ -41,19 +33,6 @@ std::size_t Utf8SequenceLength(unsigned char lead)
     if (lead >= 0xF0 && lead <= 0xF4)
         return 4;
     return 0;
-}
-
-bool IsOneCharacter(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(text[0]));
-    if (length == 0 || length != text.size())
-        return false;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return false;
-    return true;
 }
 
 constexpr std::uint64_t kTenPow17 = 100000000000000000ULL;
@@ -91,24 +70,22 @@ std::uint64_t ScaledDigits(Extended magnitude, int e)
 
 }  // namespace
 
-const std::string& DecimalSeparator()
+bool IsOneCharacter(std::string_view text)
 {
-    return SeparatorStorage();
+    if (text.empty())
+        return false;
+    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(text[0]));
+    if (length == 0 || length != text.size())
+        return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return false;
+    return true;
 }
 
-void SetDecimalSeparator(std::string_view separator)
+std::string_view UsableSeparator(std::string_view separator)
 {
-    SeparatorStorage() = IsOneCharacter(separator) ? std::string(separator) : std::string(".");
-}
-
-void LoadNumberSettings(const std::function<std::string()>& localeSeparatorSource)
-{
-    SetDecimalSeparator(localeSeparatorSource ? localeSeparatorSource() : std::string());
-}
-
-Extended ParseDecimal(std::string_view text)
-{
-    return ParseDecimal(text, DecimalSeparator());
+    return IsOneCharacter(separator) ? separator : std::string_view(".");
 }
 
 namespace {
@@ -188,11 +165,6 @@ Extended ParseDecimal(std::string_view text, std::string_view separator)
     if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid))
         throw EConvertError::NotAFloat(text);
     return result;
-}
-
-std::string FormatGeneral(Extended value)
-{
-    return FormatGeneral(value, DecimalSeparator());
 }
 
 std::string FormatGeneral(Extended value, std::string_view separator)

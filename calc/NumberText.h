@@ -1,32 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: reading decimal and integer texts, writing results.
 // Texts are UTF-8; the decimal separator is one Unicode character.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "Fpu.h"
+#include "calc/Fpu.h"
 
 namespace vexno {
 
-// The decimal separator, as UTF-8 (one character), '.' at start. Each thread
-// has its own; the window converts on one thread only.
-const std::string& DecimalSeparator();
-void SetDecimalSeparator(std::string_view separator);  // anything but one character gives "."
+// Every text is read and written with the decimal separator the caller
+// passes: one character of UTF-8. There is no separator of the program's
+// own here; each front end keeps the one it shows.
 
-// Asks the source for the locale's separator and keeps it if it is exactly
-// one character, else '.'. The source returns UTF-8 text.
-void LoadNumberSettings(const std::function<std::string()>& localeSeparatorSource);
+// Whether the text is exactly one UTF-8 character.
+bool IsOneCharacter(std::string_view text);
+// The separator itself when it is one character, else ".".
+std::string_view UsableSeparator(std::string_view separator);
 
 // Decimal text to Extended; throws EConvertError.
-Extended ParseDecimal(std::string_view text);
 Extended ParseDecimal(std::string_view text, std::string_view separator);
 
 // General format, 15 significant digits; never fails.
-std::string FormatGeneral(Extended value);
 std::string FormatGeneral(Extended value, std::string_view separator);
 
 // The same text in a fixed buffer, for callers that must not allocate. At

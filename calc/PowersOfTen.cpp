@@ -1,4 +1,5 @@
-#include "PowersOfTen.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/PowersOfTen.h"
 
 namespace vexno {
 

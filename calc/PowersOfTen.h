@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended powers of ten for scaling decimal numbers, applied as up to three
 // factors: 10^(n mod 32), 10^(32 * ((n div 32) mod 16)), 10^(512 * (n div 512)).
 #pragma once
 
 #include <array>
 
-#include "Fpu.h"
+#include "calc/Fpu.h"
 
 namespace vexno {
 

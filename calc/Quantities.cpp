@@ -1,4 +1,5 @@
-#include "Quantities.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/Quantities.h"
 
 namespace vexno {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each input and result of a calculation is: the one place that names
 // them. The window's captions, the names screen readers speak, the command
 // line's options and JSON keys, the fuzzers and the tests all read this.
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Calculate.h"
+#include "calc/Calculate.h"
 
 namespace vexno {
 

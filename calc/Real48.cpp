@@ -1,6 +1,7 @@
-#include "Real48.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/Real48.h"
 
-#include "Exceptions.h"
+#include "calc/Exceptions.h"
 
 namespace vexno {
 #if !VEXNO_EXTENDED_SOFT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real in which the calculation keeps its working values.
 #pragma once
 
@@ -6,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Fpu.h"
+#include "calc/Fpu.h"
 
 static_assert(std::endian::native == std::endian::little, "the six-byte real is read and written little-endian");
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Well-formed UTF-8: the sequences the Unicode standard allows, nothing else
 // (no overlong forms, no surrogates, nothing above U+10FFFF).
 #pragma once

@@ -1,4 +1,5 @@
-#include "Batch.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Batch.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "BatchLine.h"
-#include "Fpu.h"
-#include "OutcomeJson.h"
+#include "calc/Fpu.h"
+#include "cli/BatchLine.h"
+#include "cli/OutcomeJson.h"
 
 namespace vexno {
 namespace {

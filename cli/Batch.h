@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON lines in, one JSON line out for every line, in the same order.
 #pragma once
 

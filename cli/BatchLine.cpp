@@ -1,4 +1,5 @@
-#include "BatchLine.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/BatchLine.h"
 
 #include <simdjson.h>
 
@@ -7,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "DecimalSeparator.h"
-#include "Quantities.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one --batch line into a case, strictly: a line is a case only when
 // it is one JSON object whose keys are known, each at most once and of its
 // type. The id is kept as the exact bytes the line wrote.
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "FixedHost.h"
+#include "calc/RunCase.h"
 
 namespace vexno {
 

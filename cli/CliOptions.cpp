@@ -1,4 +1,5 @@
-#include "CliOptions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliOptions.h"
 
 #include <unistd.h>
 
@@ -10,16 +11,16 @@
 
 #include <CLI/CLI.hpp>
 
-#include "Batch.h"
-#include "DecimalSeparator.h"
-#include "FailureExplanation.h"
-#include "FixedHost.h"
-#include "NumberText.h"
-#include "OutcomeJson.h"
-#include "PlanCommand.h"
-#include "Quantities.h"
-#include "TerminalText.h"
 #include "Version.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "calc/RunCase.h"
+#include "cli/Batch.h"
+#include "cli/OutcomeJson.h"
+#include "cli/PlanCommand.h"
+#include "cli/TerminalText.h"
 
 namespace vexno {
 namespace {
@@ -75,7 +76,7 @@ std::string HelpFooter()
            "  2  usage error: an unknown option, a missing or wrong value\n";
 }
 
-void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, const std::string& separator)
+void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, std::string_view separator)
 {
     // Results alone go to stdout, so that a script can read them as they are.
     for (const std::string& message : outcome.messages)
@@ -233,7 +234,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
 
     const CaseOutcome outcome = RunCase(calcCase);
-    const std::string& separator = DecimalSeparator();
+    const std::string_view separator = UsableSeparator(calcCase.separator);
     if (json)
         out << OutcomeDocument(outcome, separator) << '\n';
     else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vexno-calc command line: options, single runs and the batch mode.
 #pragma once
 

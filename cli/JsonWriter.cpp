@@ -1,11 +1,12 @@
-#include "JsonWriter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/JsonWriter.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes JSON text of a known shape straight into a string, without building
 // a document first: one line, or indented by two spaces for people.
 #pragma once

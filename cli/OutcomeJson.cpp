@@ -1,8 +1,9 @@
-#include "OutcomeJson.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/OutcomeJson.h"
 
-#include "FailureExplanation.h"
-#include "JsonWriter.h"
-#include "Quantities.h"
+#include "calc/FailureExplanation.h"
+#include "calc/Quantities.h"
+#include "cli/JsonWriter.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON of a calculation's outcome, in the two layouts vexno-calc prints:
 // one line per case in --batch, one indented document for --json. Both come
 // from the same writer and share the order messages, results, error, then
@@ -7,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "FixedHost.h"
-#include "JsonWriter.h"
+#include "calc/RunCase.h"
+#include "cli/JsonWriter.h"
 
 namespace vexno {
 

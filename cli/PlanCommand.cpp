@@ -1,16 +1,17 @@
-#include "PlanCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/PlanCommand.h"
 
 #include <algorithm>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
 
-#include "JsonWriter.h"
-#include "OutcomeJson.h"
-#include "PlanFile.h"
-#include "PlanSummary.h"
-#include "PlanTable.h"
-#include "TerminalText.h"
+#include "cli/JsonWriter.h"
+#include "cli/OutcomeJson.h"
+#include "cli/TerminalText.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanSummary.h"
+#include "plan/PlanTable.h"
 
 namespace vexno {
 namespace {

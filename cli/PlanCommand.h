@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `vexno-calc plan FILE`: every station of a reception plan and the answer.
 #pragma once
 

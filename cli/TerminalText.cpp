@@ -1,8 +1,9 @@
-#include "TerminalText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/TerminalText.h"
 
 #include <cstdint>
 
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from the input made safe to print on a terminal.
 #pragma once
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
-#include "CliOptions.h"
-#include "Fpu.h"
+#include "calc/Fpu.h"
+#include "cli/CliOptions.h"
 
 int main(int argc, char** argv)
 {

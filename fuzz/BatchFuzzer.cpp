@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch reader of vexno-calc: JSON lines in, one JSON line out per line.
 //
 // Input: a first byte choosing the number of workers (1 to 4) for the run
@@ -21,12 +22,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Batch.h"
-#include "BatchLine.h"
-#include "DecimalSeparator.h"
-#include "FuzzSupport.h"
-#include "NumberText.h"
-#include "Quantities.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "cli/Batch.h"
+#include "cli/BatchLine.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -326,6 +327,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "how many workers run",
                    "line " + Show(lines[i].substr(0, 2000)) + ", " + std::to_string(jobs) + " workers");
     }
-    SetDecimalSeparator(".");
     return 0;
 }

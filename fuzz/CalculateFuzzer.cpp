@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate with random texts in every input.
 //
 // Input: lines of text, in this order: the decimal separator, then the texts
@@ -15,14 +16,14 @@
 #include <cstring>
 #include <set>
 
-#include "Calculate.h"
-#include "Exceptions.h"
-#include "FailureExplanation.h"
-#include "Fpu.h"
-#include "FuzzSupport.h"
-#include "NumberText.h"
-#include "Quantities.h"
-#include "ReferenceNumbers.h"
+#include "calc/Calculate.h"
+#include "calc/Exceptions.h"
+#include "calc/FailureExplanation.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReferenceNumbers.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ Case ReadCase(std::string_view input)
 class RecordingHost : public CalcHost {
 public:
     RecordingHost(const Case& c, bool raiseFlags) : case_(c), raiseFlags_(raiseFlags) {}
+    // The separator the case's run reads and writes with.
+    std::string_view Separator() const { return UsableSeparator(case_.separator); }
 
     std::int32_t ReadValue(CalcInput input) override
     {
@@ -100,7 +103,7 @@ public:
     std::string ReadText(CalcInput input) override
     {
         calls.push_back("text " + std::string(InputLabel(input)));
-        const std::string& separator = DecimalSeparator();
+        const std::string_view separator = Separator();
         const auto& text = input == CalcInput::m ? case_.m : case_.betaStar;
         Leave();
         return text.value_or(input == CalcInput::m ? InitialInputs::mText(separator)
@@ -169,7 +172,7 @@ Outcome Run(RecordingHost& host, TWorkingValues& work)
 {
     fpu::ClearFlags();
     Outcome outcome;
-    outcome.returned = Calculate(work, host);
+    outcome.returned = Calculate(work, host, host.Separator());
     fpu::ClearFlags();
     outcome.calls = host.calls;
     outcome.writes = host.writes;
@@ -243,11 +246,11 @@ Side CompareLog(long double log10Magnitude, long double limit)
 }
 
 // A stored text value: nullopt with the error class when step 6 or 8 fails.
-std::optional<long double> StoredText(const std::string& text, std::string& errorClass)
+std::optional<long double> StoredText(const std::string& text, std::string_view separator, std::string& errorClass)
 {
     long double value;
     try {
-        value = ParseDecimal(text);
+        value = ParseDecimal(text, separator);
     } catch (const EConvertError&) {
         errorClass = "EConvertError";
         return std::nullopt;
@@ -263,7 +266,8 @@ std::optional<long double> StoredText(const std::string& text, std::string& erro
 Prediction Predict(const std::int32_t v[7],
                    const std::string& mText,
                    const std::string& betaText,
-                   const std::set<int>& bands)
+                   const std::set<int>& bands,
+                   std::string_view separator)
 {
     Prediction p;
     auto near = [&](int step) {
@@ -282,11 +286,11 @@ Prediction Predict(const std::int32_t v[7],
     const long double P = v[4] * 0.001L;
 
     std::string errorClass;
-    const std::optional<long double> m = StoredText(mText, errorClass);
+    const std::optional<long double> m = StoredText(mText, separator, errorClass);
     if (!m)
         return fail(6, errorClass.c_str());
     const long double Kb = bands.empty() ? 0.0L : Real48Value(BandConstant(*bands.rbegin()));
-    const std::optional<long double> betaStar = StoredText(betaText, errorClass);
+    const std::optional<long double> betaStar = StoredText(betaText, separator, errorClass);
     if (!betaStar)
         return fail(8, errorClass.c_str());
 
@@ -400,7 +404,7 @@ std::string ExpectedMessage(const std::string& errorClass, const std::string& te
 
 void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std::string& details)
 {
-    const std::string separator = DecimalSeparator();
+    const std::string separator(UsableSeparator(c.separator));
     const std::string mText = c.m.value_or(InitialInputs::mText(separator));
     const std::string betaText = c.betaStar.value_or(InitialInputs::betaStarText(separator));
     std::int32_t values[7];
@@ -454,7 +458,7 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
                "failing step",
                details);
 
-    const Prediction predicted = Predict(values, mText, betaText, c.bands);
+    const Prediction predicted = Predict(values, mText, betaText, c.bands, separator);
     const std::string predictedText =
         "predicted " +
         (predicted.step == 0 ? std::string("success")
@@ -513,8 +517,10 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
         return;
     // The texts against the formulas in plain Extended arithmetic.
     const auto& texts = host.writes;
-    auto number = [&](int i) { return ParseDecimal(texts[static_cast<std::size_t>(i)].second); };
-    auto general = [&](int i) { return FormatGeneral(number(i)) == texts[static_cast<std::size_t>(i)].second; };
+    auto number = [&](int i) { return ParseDecimal(texts[static_cast<std::size_t>(i)].second, separator); };
+    auto general = [&](int i) {
+        return FormatGeneral(number(i), separator) == texts[static_cast<std::size_t>(i)].second;
+    };
     for (int i = 1; i <= 4; ++i)
         FUZZ_CHECK(general(i), "a general result text reads back to the same text", details);
     if (const auto r = ClearRounding(predicted.r))
@@ -533,7 +539,8 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
 
 std::string DescribeCase(const Case& c)
 {
-    std::string text = "separator " + Show(c.separator) + " (in use " + Show(DecimalSeparator()) + ")";
+    std::string text =
+        "separator " + Show(c.separator) + " (in use " + Show(std::string(UsableSeparator(c.separator))) + ")";
     const char* names[7] = {"H", "h", "R", "f", "P", "f*", "L"};
     for (int i = 0; i < 7; ++i)
         text += "\n" + std::string(names[i]) + " " + Show(c.ValueText(kValueInputs[i]));
@@ -556,7 +563,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const Case c = ReadCase(input);
-    SetDecimalSeparator(c.separator);
 
     RecordingHost host(c, false);
     TWorkingValues fresh;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing Extended values in general format, and rounding them to integers.
 //
 // Input: 10 bytes of an x87 Extended pattern (denormals, pseudo-denormals,
@@ -8,11 +9,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "Exceptions.h"
-#include "Fpu.h"
-#include "FuzzSupport.h"
-#include "NumberText.h"
-#include "ReferenceNumbers.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReferenceNumbers.h"
 
 namespace {
 
@@ -91,19 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double value = ExtendedFromBytes(bytes);
 
     std::string separator(reinterpret_cast<const char*>(data) + 10, size - 10);
-    SetDecimalSeparator(separator);
-    separator = DecimalSeparator();
+    separator = UsableSeparator(separator);
     if (separator.size() == 1 &&
-        (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" || separator == "e")) {
-        SetDecimalSeparator(".");
+        (std::isdigit(static_cast<unsigned char>(separator[0])) || separator == "E" || separator == "e"))
         separator = ".";
-    }
 
     CheckRounding(value);
 
     fpu::ClearFlags();
-    const std::string text = FormatGeneral(value);
-    FUZZ_CHECK(FormatGeneral(value, separator) == text, "both overloads write the same text", Show(text));
+    const std::string text = FormatGeneral(value, separator);
+    GeneralText inPlace;
+    FormatGeneralText(value, separator, inPlace);
+    FUZZ_CHECK(inPlace.view() == text, "both ways of formatting write the same text", Show(text));
     std::string details = "value " + DescribeExtended(value) + " separator " + Show(separator) + "\ntext " + Show(text);
 
     const int field = ExponentField(value);

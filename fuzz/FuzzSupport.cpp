@@ -1,16 +1,17 @@
-#include "FuzzSupport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/FuzzSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 
-#include "Calculate.h"
-#include "Exceptions.h"
-#include "Fpu.h"
-#include "NumberText.h"
-#include "Quantities.h"
-#include "Real48.h"
+#include "calc/Calculate.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "calc/Real48.h"
 
 namespace vexno::fuzz {
 namespace {
@@ -82,10 +83,10 @@ void SettleAndCheckBuild()
         std::fprintf(stderr, "vexno-fuzz: cannot calculate here: %s\n", problem.c_str());
         std::abort();
     }
-    SetDecimalSeparator(".");
 
     const Real48 sixTenths = MakeReal48(0x80, 0x9A, 0x99, 0x99, 0x99, 0x19);
-    Expect(FormatGeneral(LoadReal48(sixTenths)) == "0.600000000000364", "six-byte 0.6 formats as 0.600000000000364");
+    Expect(FormatGeneral(LoadReal48(sixTenths), ".") == "0.600000000000364",
+           "six-byte 0.6 formats as 0.600000000000364");
     Expect(Stored(fpu::Checked::Div(300.0L, 500.0L)) == sixTenths, "300/500 stores as 80 9A 99 99 99 19");
 
     const struct {
@@ -148,7 +149,7 @@ void SettleAndCheckBuild()
 
     InitialHost host;
     TWorkingValues work;
-    const bool done = Calculate(work, host);
+    const bool done = Calculate(work, host, ".");
     const TCalcResults expected = {
         "100", "0.333333333333485", "23032.6182022393", "0.149071198499986", "0.00995748332713374", "-143"};
     Expect(done && host.failures == 0 && host.messages == 0 && host.texts == expected,

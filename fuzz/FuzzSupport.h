@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets: the start-up check of this build, the
 // way a broken property is reported, and Extended bit patterns.
 #pragma once
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Real48.h"
+#include "calc/Real48.h"
 
 namespace vexno::fuzz {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimal texts.
 //
 // Input: one byte choosing the separator (and whether stale x87 flags are
@@ -5,11 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "Exceptions.h"
-#include "Fpu.h"
-#include "FuzzSupport.h"
-#include "NumberText.h"
-#include "ReferenceNumbers.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReferenceNumbers.h"
 
 namespace {
 
@@ -64,10 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool staleFlags = (data[0] & 0x08) != 0;
 
     std::string separator = choice.separator;
-    if (choice.programWide) {
-        SetDecimalSeparator(choice.separator);
-        separator = DecimalSeparator();
-    }
+    if (choice.programWide)
+        separator = UsableSeparator(choice.separator);
 
     fpu::ClearFlags();
     if (staleFlags)
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long double result = 0.0L;
     std::string error;
     try {
-        result = choice.programWide ? ParseDecimal(text) : ParseDecimal(text, separator);
+        result = ParseDecimal(text, separator);
     } catch (const EConvertError& e) {
         error = e.what();
     }

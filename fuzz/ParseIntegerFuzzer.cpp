@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading integer texts and spin box values.
 //
 // Input: 4 bytes of the box's MinValue (little-endian), then the text.
 #include <cstring>
 
-#include "Exceptions.h"
-#include "FuzzSupport.h"
-#include "NumberText.h"
-#include "ReferenceNumbers.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReferenceNumbers.h"
 
 using namespace vexno;
 using namespace vexno::fuzz;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte store and load.
 //
 // Input: 10 bytes of an x87 Extended pattern, 6 bytes of a Real48 pattern,
@@ -6,10 +7,10 @@
 // moved into the six-byte range, where the rounding happens.
 #include <cstring>
 
-#include "Exceptions.h"
-#include "FuzzSupport.h"
-#include "Real48.h"
-#include "ReferenceNumbers.h"
+#include "calc/Exceptions.h"
+#include "calc/Real48.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReferenceNumbers.h"
 
 namespace {
 

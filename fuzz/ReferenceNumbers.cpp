@@ -1,11 +1,12 @@
-#include "ReferenceNumbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/ReferenceNumbers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace vexno::fuzz {
 namespace {

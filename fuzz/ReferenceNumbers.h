@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent readings of the number rules, written from the rules rather
 // than from the calculation core, for the fuzz targets to compare against.
 #pragma once
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Real48.h"
+#include "calc/Real48.h"
 
 namespace vexno::fuzz {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "FuzzSupport.h"
-#include "X87Reference.h"
 #include "calc/extended/SoftFloat80.h"
+#include "fuzz/FuzzSupport.h"
+#include "tests/calc/support/X87Reference.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the scalable application icon to the PNG sizes of the icon theme.
 // Usage: vexno-render-icon <icon.svg> <size> <out.png>
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built Debian package: lintian finds nothing to say about it, its
 # dependencies resolve, its programs are hardened, it unpacks into a
 # throwaway root with everything in place, and both programs start from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the AppStream screenshot from the built program: the main window
 # after one calculation on its initial values, with a decimal comma, and the
 # chart for m beside it, at twice the normal scale on a 1920 x 1080 (16:9)

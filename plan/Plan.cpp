@@ -1,6 +1,7 @@
-#include "Plan.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan/Plan.h"
 
-#include "Quantities.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 

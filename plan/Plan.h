@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reception plan: one receiving site and the stations it should receive.
 // Every value is a text exactly as it would be typed into the main window,
 // so a station computes to the same digits there and here.
@@ -8,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FixedHost.h"
+#include "calc/RunCase.h"
 
 namespace vexno {
 

@@ -1,11 +1,12 @@
-#include "PlanFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan/PlanFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
-#include "DecimalSeparator.h"
-#include "Quantities.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan file: a JSON document that keeps a reception plan.
 //
 //   {"format": "vexno-plan", "version": 1,
@@ -15,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "Plan.h"
+#include "plan/Plan.h"
 
 namespace vexno {
 

@@ -1,10 +1,11 @@
-#include "PlanSummary.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan/PlanSummary.h"
 
 #include <algorithm>
 
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "Quantities.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer a plan gives: the least gain that receives every station that
 // computed, which station needs it, which lie beyond the radio horizon and
 // which failed.
@@ -7,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Plan.h"
-#include "StationOutcome.h"
+#include "plan/Plan.h"
+#include "plan/StationOutcome.h"
 
 namespace vexno {
 

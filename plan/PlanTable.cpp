@@ -1,6 +1,7 @@
-#include "PlanTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan/PlanTable.h"
 
-#include "Quantities.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

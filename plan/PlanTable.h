@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan as a table of texts: one row per station with its inputs, its
 // six results and its notes. The window, its CSV export and vexno-calc all
 // show these columns.
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Plan.h"
-#include "StationOutcome.h"
+#include "plan/Plan.h"
+#include "plan/StationOutcome.h"
 
 namespace vexno {
 

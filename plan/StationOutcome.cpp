@@ -1,27 +1,15 @@
-#include "StationOutcome.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan/StationOutcome.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "FailureExplanation.h"
-#include "NumberText.h"
+#include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
 
 namespace vexno {
 namespace {
-
-// RunCase sets the program-wide separator to the case's; the window's own
-// must come back afterwards.
-class KeepDecimalSeparator {
-public:
-    KeepDecimalSeparator() : saved_(DecimalSeparator()) {}
-    ~KeepDecimalSeparator() { SetDecimalSeparator(saved_); }
-    KeepDecimalSeparator(const KeepDecimalSeparator&) = delete;
-    KeepDecimalSeparator& operator=(const KeepDecimalSeparator&) = delete;
-
-private:
-    std::string saved_;
-};
 
 StationOutcome Compute(const PlanSite& site, const PlanStation& station)
 {
@@ -39,13 +27,11 @@ StationOutcome Compute(const PlanSite& site, const PlanStation& station)
 
 StationOutcome ComputeStation(const PlanSite& site, const PlanStation& station)
 {
-    const KeepDecimalSeparator keep;
     return Compute(site, station);
 }
 
 std::vector<StationOutcome> ComputePlan(const Plan& plan)
 {
-    const KeepDecimalSeparator keep;
     std::vector<StationOutcome> outcomes;
     outcomes.reserve(plan.stations.size());
     for (const PlanStation& station : plan.stations)
@@ -64,7 +50,6 @@ std::optional<int> WholeResult(const std::string& text)
 
 std::vector<GainPoint> GainCurve(const PlanSite& site, const PlanStation& station, int points)
 {
-    const KeepDecimalSeparator keep;
     const StationOutcome own = Compute(site, station);
     if (!own.Computed())
         return {};

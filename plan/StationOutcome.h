@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one station of a plan computes to: the same run as the main window
 // makes for the same texts, or its failure with a plain explanation.
 #pragma once
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FixedHost.h"
-#include "Plan.h"
+#include "calc/RunCase.h"
+#include "plan/Plan.h"
 
 namespace vexno {
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source of the project with the root .clang-format.
 # Usage: scripts/format.sh          rewrite the files in place
 #        scripts/format.sh --check  list unformatted files, fail if any

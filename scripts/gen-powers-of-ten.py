@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes calc/PowersOfTenTables.cpp: the Extended values nearest to the powers of
 ten used when decimal texts are scaled, as exact significands and binary exponents."""
 

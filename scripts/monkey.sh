@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey test (or the scripted session) against the window program
 # by hand, for longer than the test suite does.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts vexno-antenna on a virtual X display and saves PNG screenshots of its
 # main window at scale factor 1 and 2.
 #

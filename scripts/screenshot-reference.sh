@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the four secondary windows (channel table, m chart, help,
 # About box), the whole channel table picture and the icon, taken under Xvfb
 # at scale 1 and at QT_SCALE_FACTOR=2.

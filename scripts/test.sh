@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting, then builds and runs every test: the normal build
 # with its Debian package, the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a

@@ -1,10 +1,11 @@
-#include "MainWindowCalcHost.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/MainWindowCalcHost.h"
 
 #include <QLineEdit>
 
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
-#include "widgets/WarningBox.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/WarningBox.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a calculation needs from the main window: it reads the controls at
 // the moment each input is asked for and writes the six result texts.
 #pragma once
 
-#include "Calculate.h"
+#include "calc/Calculate.h"
 
 class QWidget;
 class ResultText;

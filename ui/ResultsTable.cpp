@@ -1,12 +1,13 @@
-#include "ResultsTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/ResultsTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "MainWindowCalcHost.h"
-#include "Quantities.h"
-#include "widgets/ResultText.h"
+#include "calc/Quantities.h"
+#include "ui/MainWindowCalcHost.h"
+#include "ui/widgets/ResultText.h"
 
 namespace {
 

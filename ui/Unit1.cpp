@@ -1,4 +1,5 @@
-#include "Unit1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,27 +15,28 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "FailureExplanation.h"
-#include "NumberText.h"
-#include "Quantities.h"
-#include "ResultsTable.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "accessibility/Announcer.h"
-#include "accessibility/QuantityNames.h"
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/ThemeColours.h"
-#include "app/WindowFont.h"
-#include "plan/PlanMenu.h"
-#include "widgets/BandButton.h"
-#include "widgets/Bevel.h"
-#include "widgets/GroupBox.h"
-#include "widgets/OvalButton.h"
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
+#include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "ui/PlanMenu.h"
+#include "ui/ResultsTable.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/QuantityNames.h"
+#include "ui/common/Forms.h"
+#include "ui/common/QuitRequest.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/ThemeColours.h"
+#include "ui/common/WindowFont.h"
+#include "ui/widgets/BandButton.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/GroupBox.h"
+#include "ui/widgets/OvalButton.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 
@@ -521,7 +523,7 @@ ResultText* TForm1::resultControl(vexno::CalcResult result) const
 void TForm1::OvalButton1Click()
 {
     MainWindowCalcHost host(*this);
-    if (!vexno::Calculate(workingValues_, host))
+    if (!vexno::Calculate(workingValues_, host, vexno::DecimalSeparator()))
         return;
     // The chart marks the point the ratios now shown pick.
     if (Form5)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the main window, with every input of a calculation, its six
 // results, the "Calculate!" button and the menu.
 #pragma once
@@ -6,8 +7,8 @@
 
 #include <optional>
 
-#include "Calculate.h"
-#include "MainWindowCalcHost.h"
+#include "calc/Calculate.h"
+#include "ui/MainWindowCalcHost.h"
 
 class QAction;
 class QGroupBox;

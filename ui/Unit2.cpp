@@ -1,4 +1,5 @@
-#include "Unit2.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,11 +8,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "AssetPaths.h"
-#include "app/WindowFont.h"
-#include "reference/ContactAddress.h"
-#include "reference/ReferenceWindowFrame.h"
-#include "widgets/Picture.h"
+#include "assets/AssetPaths.h"
+#include "ui/common/ReferenceWindowFrame.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/ContactAddress.h"
+#include "ui/widgets/Picture.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox: the modal About box.
 #pragma once
 
 #include <QDialog>
 
-#include "reference/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 class QFrame;
 class QLabel;

@@ -1,13 +1,14 @@
-#include "Unit3.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Unit3.h"
 
 #include <QFrame>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/WindowFont.h"
-#include "reference/ChannelTableView.h"
-#include "reference/ReferenceWindowFrame.h"
-#include "widgets/OvalButton.h"
+#include "ui/common/ReferenceWindowFrame.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/widgets/OvalButton.h"
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm3: the channel table window, "TV Channels Table".
 #pragma once
 
 #include <QWidget>
 
-#include "reference/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 class QFrame;
 class QScrollArea;

@@ -1,11 +1,12 @@
-#include "Unit4.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Unit4.h"
 
 #include <QPlainTextEdit>
 
-#include "app/ThemeColours.h"
-#include "app/WindowFont.h"
-#include "reference/HelpText.h"
-#include "reference/ReferenceWindowFrame.h"
+#include "ui/common/ReferenceWindowFrame.h"
+#include "ui/common/ThemeColours.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/HelpText.h"
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm4: the help window.
 #pragma once
 
 #include <QWidget>
 
-#include "reference/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 class QPlainTextEdit;
 

@@ -1,15 +1,17 @@
-#include "Unit5.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Unit5.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "MChartReading.h"
-#include "NumberText.h"
-#include "app/WindowFont.h"
-#include "reference/MChartView.h"
-#include "reference/ReferenceWindowFrame.h"
-#include "widgets/OvalButton.h"
+#include "calc/MChartReading.h"
+#include "calc/NumberText.h"
+#include "ui/common/ReferenceWindowFrame.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/MChartView.h"
+#include "ui/widgets/OvalButton.h"
 
 namespace {
 

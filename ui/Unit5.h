@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm5: the "Choose m:" chart window. Below the chart as printed it reads
 // m at the point of the last calculation and offers to use it.
 #pragma once
@@ -6,8 +7,8 @@
 
 #include <optional>
 
-#include "Calculate.h"
-#include "reference/WindowPlacement.h"
+#include "calc/Calculate.h"
+#include "ui/common/WindowPlacement.h"
 
 class QFrame;
 class QLabel;

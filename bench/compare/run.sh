@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Side by side with a baseline revision: the calculation core's benchmark
 # (rounds alternating between the two builds, medians of repetitions) and
 # `vexno-calc --batch` on varied cases, whose output must not change by a

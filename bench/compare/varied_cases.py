@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes N --batch lines (default 300000) whose inputs reach every step's
 failures as well as the results: integers from the spin boxes' whole range,
 decimal texts with up to 18 fraction digits and exponents, both separators,

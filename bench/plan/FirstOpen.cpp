@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from choosing Application > Reception Plan... to the plan window's
 // first paint, the first time in a process (nothing of the window exists
 // before, and its module is loaded on the way). Prints milliseconds of wall and processor time; run it many
@@ -8,9 +9,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Unit1.h"
-#include "plan/PlanMenu.h"
-#include "plan/PlanModule.h"
+#include "ui/PlanMenu.h"
+#include "ui/PlanModule.h"
+#include "ui/Unit1.h"
 
 namespace {
 

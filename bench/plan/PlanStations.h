@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large plan for the benchmarks: stations at varied distances, powers,
 // heights, frequencies and bands, all of which compute.
 #pragma once
 
 #include <string>
 
-#include "Plan.h"
+#include "plan/Plan.h"
 
 inline vexno::Plan LargePlan(int stations)
 {

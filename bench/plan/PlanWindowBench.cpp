@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reception plan window with 1,000 stations: one cell edited, then the
 // table and the chart repainted (the goal is one 60 Hz frame, 16.7 ms);
 // the site edited (every station again); the plan opened; the window made.
@@ -7,10 +8,10 @@
 #include <QApplication>
 #include <QTableView>
 
-#include "PlanStations.h"
-#include "plan/PlanChart.h"
-#include "plan/PlanModel.h"
-#include "plan/PlanWindow.h"
+#include "bench/plan/PlanStations.h"
+#include "ui/planwindow/PlanChart.h"
+#include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanWindow.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: an empty Qt main window with a
 // menu bar, which quits after its first paint like vexno-antenna does when
 // VEXNO_QUIT_AFTER_FIRST_PAINT is set.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of two builds of vexno-antenna side by side: time from process
 # start to the main window's first paint, on the offscreen platform and on a
 # virtual X display. hyperfine runs the two in alternating rounds, so that

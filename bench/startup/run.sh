@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of vexno-antenna against an empty Qt main window: time from
 # process start to the main window's first paint (hyperfine, many runs) and
 # peak resident memory (GNU time), on the offscreen platform and on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the start-up benchmarks. start_xvfb DIR starts a private Xvfb
 # (its pid in $xvfb, for the caller's clean-up) and exports its DISPLAY;
 # -displayfd lets it pick a free number, written to DIR/display.

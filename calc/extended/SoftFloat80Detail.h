@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "calc/extended/SoftFloat80.h"
+#include "calc/extended/SoftFloat80Value.h"
 
 namespace vexno::softfloat::detail {
 

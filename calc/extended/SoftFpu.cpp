@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/Fpu.h"
+#include "calc/extended/SoftFpu.h"
 
 #include <cmath>
 #include <limits>

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "calc/extended/FlagErrors.h"
 #include "calc/extended/SoftFloat80.h"
 
 #define VEXNO_WIDE_LONG_DOUBLE (LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384)

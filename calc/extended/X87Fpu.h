@@ -18,6 +18,8 @@
 #include <cstring>
 #include <limits>
 
+#include "calc/extended/FlagErrors.h"
+
 namespace vexno {
 
 static_assert(std::numeric_limits<long double>::digits == 64,

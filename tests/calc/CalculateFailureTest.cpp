@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failing runs: the first failing step in step order, its error, and that a
 // failed run writes no result and reports exactly once.
 #include <cstdint>
@@ -8,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Calculate.h"
-#include "FakeCalcHost.h"
-#include "NumberText.h"
-#include "Printers.h"
-#include "Real48.h"
+#include "calc/Calculate.h"
+#include "calc/NumberText.h"
+#include "calc/Real48.h"
+#include "tests/calc/support/FakeCalcHost.h"
+#include "tests/calc/support/Printers.h"
 
 namespace vexno {
 namespace {
@@ -47,7 +48,7 @@ TEST_P(CalculateFails, AtItsStepWithItsErrorAndNoResult)
     FakeCalcHost host(inputs);
     TWorkingValues work;  // zero, as at program start
 
-    EXPECT_FALSE(Calculate(work, host));
+    EXPECT_FALSE(Calculate(work, host, "."));
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].step, row.step);
     EXPECT_EQ(host.failures[0].errorClass, row.errorClass);
@@ -250,7 +251,7 @@ TEST(CalculateFailure, ReportsTheInputsReadSoFar)
 {
     FakeCalcHost host(HostInputs{.R = -2, .m = "0,63"});
     TWorkingValues work;
-    ASSERT_FALSE(Calculate(work, host));
+    ASSERT_FALSE(Calculate(work, host, "."));
     const TCalcInputs& in = host.failures.at(0).inputs;
     EXPECT_EQ(in.H, 450);
     EXPECT_EQ(in.h, 10);
@@ -264,7 +265,7 @@ TEST(CalculateFailure, ReportsTheInputsReadSoFar)
     EXPECT_FALSE(in.L.has_value());
 
     FakeCalcHost late(HostInputs{.bands = {}, .fStar = 0});
-    ASSERT_FALSE(Calculate(work, late));
+    ASSERT_FALSE(Calculate(work, late, "."));
     const TCalcInputs& all = late.failures.at(0).inputs;
     EXPECT_EQ(all.band, 0) << "no band checked";
     EXPECT_EQ(all.betaStarText, "0.1");
@@ -276,11 +277,11 @@ TEST(CalculateFailure, MembersBeforeTheFailingStepHoldTheNewRunTheOthersTheOld)
 {
     TWorkingValues work;
     FakeCalcHost first;
-    ASSERT_TRUE(Calculate(work, first));
+    ASSERT_TRUE(Calculate(work, first, "."));
     const TWorkingValues before = work;
 
     FakeCalcHost failing(HostInputs{.H = 0, .f = 100});
-    ASSERT_FALSE(Calculate(work, failing));
+    ASSERT_FALSE(Calculate(work, failing, "."));
     EXPECT_EQ(failing.failures.at(0).step, 13);
     EXPECT_EQ(work.H, MakeReal48(0, 0, 0, 0, 0, 0));
     EXPECT_EQ(work.lambda, MakeReal48(0x82, 0, 0, 0, 0, 0x40)) << "300 / 100 = 3, stored in step 12";
@@ -294,9 +295,9 @@ TEST(CalculateFailure, AFailedRunLeavesNoFlagsThatBreakTheNextRun)
     TWorkingValues work;
     for (const HostInputs& bad : {HostInputs{.H = 0}, HostInputs{.fStar = -1}, HostInputs{.m = "1E38"}}) {
         FakeCalcHost failing(bad);
-        ASSERT_FALSE(Calculate(work, failing));
+        ASSERT_FALSE(Calculate(work, failing, "."));
         FakeCalcHost next;
-        EXPECT_TRUE(Calculate(work, next)) << "after a failure at step " << failing.failures.at(0).step;
+        EXPECT_TRUE(Calculate(work, next, ".")) << "after a failure at step " << failing.failures.at(0).step;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Successful runs of the gain calculation: texts, warnings, the order of the
 // host calls and the working values each run leaves behind.
 #include <cmath>
@@ -10,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Calculate.h"
-#include "FakeCalcHost.h"
-#include "NumberText.h"
-#include "Printers.h"
-#include "Quantities.h"
-#include "Real48.h"
+#include "calc/Calculate.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "calc/Real48.h"
+#include "tests/calc/support/FakeCalcHost.h"
+#include "tests/calc/support/Printers.h"
 
 namespace vexno {
 
@@ -60,7 +61,7 @@ TEST_P(CalculateTable, WritesTheSixTexts)
     GetParam().change(inputs);
     FakeCalcHost host(inputs);
     TWorkingValues work;
-    EXPECT_TRUE(Calculate(work, host));
+    EXPECT_TRUE(Calculate(work, host, "."));
     EXPECT_EQ(host.messages, GetParam().messages);
     EXPECT_EQ(host.ResultTexts(), GetParam().texts);
     EXPECT_TRUE(host.failures.empty());
@@ -166,7 +167,7 @@ TEST(Calculate, ReadsInStepOrderAndWritesOnlyAfterTheLastStep)
 {
     FakeCalcHost host(HostInputs{.R = 0});
     TWorkingValues work;
-    ASSERT_TRUE(Calculate(work, host));
+    ASSERT_TRUE(Calculate(work, host, "."));
     const std::vector<std::string> expected{
         "ReadValue H",
         "ReadValue h",
@@ -197,19 +198,19 @@ TEST(Calculate, CorrectedInputsWarnForEveryValueBelowOne)
     for (const std::int32_t value : {0, -1, -5, kMin}) {
         FakeCalcHost rHost(HostInputs{.R = value});
         TWorkingValues rWork;
-        ASSERT_TRUE(Calculate(rWork, rHost));
+        ASSERT_TRUE(Calculate(rWork, rHost, "."));
         EXPECT_EQ(rHost.messages, std::vector<ShownMessage>{kRMessage}) << value;
         EXPECT_EQ(rWork.R, MakeReal48(0x81, 0, 0, 0, 0, 0)) << "R counts as 1";
 
         FakeCalcHost fHost(HostInputs{.f = value});
         TWorkingValues fWork;
-        ASSERT_TRUE(Calculate(fWork, fHost));
+        ASSERT_TRUE(Calculate(fWork, fHost, "."));
         EXPECT_EQ(fHost.messages, std::vector<ShownMessage>{kFMessage}) << value;
         EXPECT_EQ(fWork.f, MakeReal48(0x87, 0, 0, 0, 0, 0x48)) << "f counts as 100";
     }
     FakeCalcHost host(HostInputs{.R = 1, .f = 1});
     TWorkingValues work;
-    ASSERT_TRUE(Calculate(work, host));
+    ASSERT_TRUE(Calculate(work, host, "."));
     EXPECT_TRUE(host.messages.empty()) << "1 is accepted as it is";
 }
 
@@ -223,7 +224,7 @@ TEST(Calculate, InitialValuesStoreTheseSixByteIntermediates)
 {
     FakeCalcHost host;
     TWorkingValues work;
-    ASSERT_TRUE(Calculate(work, host));
+    ASSERT_TRUE(Calculate(work, host, "."));
     const StoredMember members[] = {
         {"H", &TWorkingValues::H, MakeReal48(0x89, 0, 0, 0, 0, 0x61)},
         {"h", &TWorkingValues::h, MakeReal48(0x84, 0, 0, 0, 0, 0x20)},
@@ -260,40 +261,34 @@ TEST(Calculate, FeederFactorIsExactlyOneOrTheStoredTenth)
         change(inputs);
         FakeCalcHost host(inputs);
         TWorkingValues work;
-        ASSERT_TRUE(Calculate(work, host));
+        ASSERT_TRUE(Calculate(work, host, "."));
         EXPECT_EQ(work.A, MakeReal48(0x81, 0, 0, 0, 0, 0));
     }
     FakeCalcHost host(HostInputs{.f = 100, .betaStar = "1", .L = 10});
     TWorkingValues work;
-    ASSERT_TRUE(Calculate(work, host));
+    ASSERT_TRUE(Calculate(work, host, "."));
     EXPECT_EQ(work.A, MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C));
 }
 
 TEST(Calculate, CommaSeparatorReadsTheWindowTextsAndWritesCommas)
 {
-    SetDecimalSeparator(",");
     FakeCalcHost host(HostInputs{.m = InitialInputs::mText(","), .betaStar = InitialInputs::betaStarText(",")});
     TWorkingValues work;
-    const bool done = Calculate(work, host);
-    SetDecimalSeparator(".");
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(Calculate(work, host, ","));
     EXPECT_EQ(host.ResultTexts(), (Texts{"100", "0,333333333333485", "23032,6182022393", "0,149071198499986",
                                          "0,00995748332713374", "-143"}));
 }
 
-TEST(Calculate, NewSeparatorTakesEffectAtTheNextRun)
+TEST(Calculate, EachRunUsesTheSeparatorItIsGiven)
 {
     TWorkingValues work;
     FakeCalcHost first;
-    ASSERT_TRUE(Calculate(work, first));
-    LoadNumberSettings([] { return std::string("\xD9\xAB"); });
+    ASSERT_TRUE(Calculate(work, first, "."));
     FakeCalcHost second(HostInputs{.m = "0\xD9\xAB"
                                         "63",
                                    .betaStar = "0\xD9\xAB"
                                                "1"});
-    const bool done = Calculate(work, second);
-    SetDecimalSeparator(".");
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(Calculate(work, second, "\xD9\xAB"));
     EXPECT_EQ(second.ResultTexts()[1],
               "0\xD9\xAB"
               "333333333333485");
@@ -303,9 +298,9 @@ TEST(Calculate, WithoutACheckedBandTheBandOfThePreviousRunStays)
 {
     TWorkingValues work;
     FakeCalcHost bandI(HostInputs{.bands = {1}});
-    ASSERT_TRUE(Calculate(work, bandI));
+    ASSERT_TRUE(Calculate(work, bandI, "."));
     FakeCalcHost none(HostInputs{.bands = {}});
-    ASSERT_TRUE(Calculate(work, none));
+    ASSERT_TRUE(Calculate(work, none, "."));
     EXPECT_EQ(none.ResultTexts()[5], "-140") << "band I's constant, not band IV,V's -143";
     EXPECT_EQ(work.Kb, MakeReal48(0x7F, 0x0E, 0x2D, 0xB2, 0x9D, 0x6F));
 }
@@ -315,11 +310,11 @@ TEST(Calculate, RunsAreIndependentApartFromTheBand)
     TWorkingValues work;
     FakeCalcHost other(
         HostInputs{.H = 30, .h = 3, .R = 12, .f = 90, .P = 100, .m = "2.5", .betaStar = "0.3", .fStar = 50, .L = 40});
-    ASSERT_TRUE(Calculate(work, other));
+    ASSERT_TRUE(Calculate(work, other, "."));
     EXPECT_EQ(other.ResultTexts(),
               (Texts{"30", "333.333333333023", "0.32314524839876", "0.316227766016838", "0.404010223029427", "47"}));
     FakeCalcHost initial;
-    ASSERT_TRUE(Calculate(work, initial));
+    ASSERT_TRUE(Calculate(work, initial, "."));
     EXPECT_EQ(initial.ResultTexts(), kInitialTexts);
 }
 
@@ -331,7 +326,7 @@ TEST(Calculate, StaleFloatingPointFlagsCauseNoError)
     FakeCalcHost host;
     host.leaveFlagsRaised = true;
     TWorkingValues work;
-    EXPECT_TRUE(Calculate(work, host));
+    EXPECT_TRUE(Calculate(work, host, "."));
     EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? ""
                                                                  : host.failures[0].errorClass + " at step " +
                                                                        std::to_string(host.failures[0].step));
@@ -340,7 +335,7 @@ TEST(Calculate, StaleFloatingPointFlagsCauseNoError)
     testing::RaiseStaleFpuFlags();
     FakeCalcHost corrected(HostInputs{.R = 0, .f = 0});
     corrected.leaveFlagsRaised = true;
-    EXPECT_TRUE(Calculate(work, corrected));
+    EXPECT_TRUE(Calculate(work, corrected, "."));
     EXPECT_EQ(corrected.ResultTexts(), kF100Texts);
 }
 
@@ -365,7 +360,7 @@ TEST(Calculate, GainAndRangeTextsStayWithinTheirBounds)
         in.L = pick({0, 1, 15, 100, 1000, 10000});
         FakeCalcHost host(in);
         TWorkingValues work;
-        if (!Calculate(work, host))
+        if (!Calculate(work, host, "."))
             continue;
         ++succeeded;
         const Texts texts = host.ResultTexts();

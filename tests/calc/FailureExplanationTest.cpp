@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain account of a failed run: its sentence and the inputs it names,
 // the first of which gets the focus.
 #include <algorithm>
@@ -9,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Calculate.h"
-#include "FailureExplanation.h"
-#include "FakeCalcHost.h"
-#include "NumberText.h"
-#include "Printers.h"
+#include "calc/Calculate.h"
+#include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
+#include "tests/calc/support/FakeCalcHost.h"
+#include "tests/calc/support/Printers.h"
 
 namespace vexno {
 
@@ -39,9 +40,7 @@ CalcFailure FailedRun(const ExplainRow& row)
     row.change(inputs);
     FakeCalcHost host(inputs);
     TWorkingValues work;
-    SetDecimalSeparator(row.separator);
-    Calculate(work, host);
-    SetDecimalSeparator(".");
+    Calculate(work, host, row.separator);
     if (host.failures.size() != 1)
         throw std::logic_error("the run did not fail");
     return host.failures[0];

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing values in general format with 15 significant digits.
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "ExactDecimal.h"
-#include "NumberText.h"
-#include "Real48.h"
+#include "calc/NumberText.h"
+#include "calc/Real48.h"
+#include "tests/calc/support/ExactDecimal.h"
 
 namespace vexno {
 namespace {
@@ -79,10 +80,8 @@ TEST(FormatGeneral, CommaSeparator)
 
 TEST(FormatGeneral, UsesTheProgramWideSeparatorWhenNoneIsGiven)
 {
-    SetDecimalSeparator(",");
-    EXPECT_EQ(FormatGeneral(2.5L), "2,5");
-    SetDecimalSeparator(".");
-    EXPECT_EQ(FormatGeneral(2.5L), "2.5");
+    EXPECT_EQ(FormatGeneral(2.5L, ","), "2,5");
+    EXPECT_EQ(FormatGeneral(2.5L, "."), "2.5");
 }
 
 // Every decimal exponent from the smallest to the largest fixed layout, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked Extended arithmetic: which operations raise which error, that stale
 // flags never leak into a later operation, and the floating-point set-up.
 #include <cmath>
@@ -8,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "FakeCalcHost.h"
-#include "Fpu.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "tests/calc/support/FakeCalcHost.h"
 
 namespace vexno {
 namespace {

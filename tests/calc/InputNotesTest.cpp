@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin boxes whose text is not a whole number: the run still reads them as
 // 0, but the warnings and failure accounts that follow quote the text.
 #include <string>
@@ -5,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Calculate.h"
-#include "FailureExplanation.h"
-#include "FakeCalcHost.h"
-#include "InputNotes.h"
+#include "calc/Calculate.h"
+#include "calc/FailureExplanation.h"
+#include "calc/InputNotes.h"
+#include "tests/calc/support/FakeCalcHost.h"
 
 namespace vexno {
 namespace {
@@ -61,7 +62,7 @@ TEST(InputNotes, WarningsQuoteTheTextAndWhatWasUsed)
         inputs.spinTexts[row.input] = row.text;
         FakeCalcHost host(inputs);
         TWorkingValues work;
-        Calculate(work, host);
+        Calculate(work, host, ".");
         std::vector<std::string> messages, notes;
         for (const auto& message : host.messages) {
             messages.push_back(message.text);
@@ -116,7 +117,7 @@ TEST(InputNotes, FailuresThatFollowFromSuchABoxQuoteIt)
         inputs.betaStar = row.betaStar;
         FakeCalcHost host(inputs);
         TWorkingValues work;
-        ASSERT_FALSE(Calculate(work, host));
+        ASSERT_FALSE(Calculate(work, host, "."));
         const FailureExplanation explanation = ExplainFailure(host.failures.at(0), ".");
         EXPECT_EQ(explanation.sentence, row.sentence);
         EXPECT_EQ(explanation.notes, row.notes);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integers: rounding Extended values, writing them, reading integer texts and
 // spin box values.
 #include <cstdint>
@@ -7,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading m off the m chart: at the chart's own points, between its curves,
 // at its edges and outside it, and the ratios a run would read it with.
 #include <cmath>
@@ -6,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Calculate.h"
-#include "FakeCalcHost.h"
-#include "MChart.h"
-#include "MChartReading.h"
+#include "calc/Calculate.h"
+#include "calc/MChart.h"
+#include "calc/MChartReading.h"
+#include "tests/calc/support/FakeCalcHost.h"
 
 namespace vexno {
 namespace {
@@ -177,7 +178,7 @@ TEST(ChartRatios, AsARunShowsThem)
         inputs.R = row.R;
         testing::FakeCalcHost host(inputs);
         TWorkingValues work;
-        ASSERT_TRUE(Calculate(work, host)) << row.H << " " << row.h << " " << row.R;
+        ASSERT_TRUE(Calculate(work, host, ".")) << row.H << " " << row.h << " " << row.R;
         const ChartRatios shown = ChartRatiosOf(work);
         const std::optional<ChartRatios> ahead = ChartRatiosFor(row.H, row.h, row.R);
         ASSERT_TRUE(ahead);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts checked over many generated values and texts against
 // references that do their arithmetic with integers only.
 #include <algorithm>
@@ -10,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ExactDecimal.h"
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
+#include "tests/calc/support/ExactDecimal.h"
 
 namespace vexno {
 namespace {

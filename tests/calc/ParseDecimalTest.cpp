@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimal texts: accepted syntax, the value read, and rejection with
 // the text quoted in the message.
 #include <cmath>
@@ -5,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "FakeCalcHost.h"
-#include "Fpu.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
+#include "tests/calc/support/FakeCalcHost.h"
 
 namespace vexno {
 namespace {
@@ -150,14 +151,12 @@ TEST(ParseDecimal, NeitherSuffersFromNorLeavesRaisedFlags)
     }
 }
 
-TEST(ParseDecimal, UsesTheProgramWideSeparatorWhenNoneIsGiven)
+TEST(ParseDecimal, ReadsOnlyTheSeparatorItIsGiven)
 {
-    SetDecimalSeparator(",");
-    EXPECT_EQ(ParseDecimal("0,5"), 0.5L);
-    EXPECT_THROW(ParseDecimal("0.5"), EConvertError);
-    SetDecimalSeparator(".");
-    EXPECT_EQ(ParseDecimal("0.5"), 0.5L);
-    EXPECT_THROW(ParseDecimal("0,5"), EConvertError);
+    EXPECT_EQ(ParseDecimal("0,5", ","), 0.5L);
+    EXPECT_THROW(ParseDecimal("0.5", ","), EConvertError);
+    EXPECT_EQ(ParseDecimal("0.5", "."), 0.5L);
+    EXPECT_THROW(ParseDecimal("0,5", "."), EConvertError);
 }
 
 }  // namespace

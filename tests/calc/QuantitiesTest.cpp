@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity table that every part of the program names its inputs and
 // results from.
 #include <gtest/gtest.h>
@@ -5,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "NumberText.h"
-#include "Quantities.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real: layout, exact loads, rounding and range of stores.
 #include <cmath>
 #include <limits>
@@ -6,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ExactDecimal.h"
-#include "Exceptions.h"
-#include "NumberText.h"
-#include "Printers.h"
-#include "Real48.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
+#include "calc/Real48.h"
+#include "tests/calc/support/ExactDecimal.h"
+#include "tests/calc/support/Printers.h"
 
 namespace vexno {
 

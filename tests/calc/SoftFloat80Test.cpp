@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "X87Reference.h"
 #include "calc/extended/SoftFloat80.h"
+#include "tests/calc/support/X87Reference.h"
 
 namespace vexno {
 

@@ -23,7 +23,7 @@
 
 #include "calc/extended/SoftFloat80.h"
 #if defined(__x86_64__)
-#include "X87Reference.h"
+#include "tests/calc/support/X87Reference.h"
 #endif
 
 namespace vexno {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real vexno-calc in batch mode, on the descriptors a caller can give
 // it: its exit status and message when input or output fails, usage errors,
 // and answers that keep pace with a writer sending one line at a time.

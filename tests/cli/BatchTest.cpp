@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: what a line's answer holds, which lines are cases, and the run
 // over real descriptors, where no answer may be lost or invented.
 #include <fcntl.h>
@@ -13,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Batch.h"
-#include "BatchLine.h"
+#include "cli/Batch.h"
+#include "cli/BatchLine.h"
 
 namespace vexno {
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 namespace vexno {
 namespace {

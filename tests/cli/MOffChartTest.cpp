@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An m of "auto": read off the chart at the point the case's heights and
 // distance give, named in a note, and calculated with; where the chart gives
 // none the case fails with its own error class at the step that reads m.
 #include <gtest/gtest.h>
 
-#include "FailureExplanation.h"
-#include "FixedHost.h"
-#include "MChartReading.h"
+#include "calc/FailureExplanation.h"
+#include "calc/MChartReading.h"
+#include "calc/RunCase.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer behind --json and --batch: every string escaped into valid
 // JSON, and both layouts carrying the same outcome.
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "JsonWriter.h"
-#include "OutcomeJson.h"
+#include "cli/JsonWriter.h"
+#include "cli/OutcomeJson.h"
 
 namespace vexno {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CliOptions.h"
-#include "PlanFile.h"
-#include "StationOutcome.h"
+#include "cli/CliOptions.h"
+#include "plan/PlanFile.h"
+#include "plan/StationOutcome.h"
 
 namespace vexno {
 namespace {

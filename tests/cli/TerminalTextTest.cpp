@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text mode shows what came from the input escaped, so a case cannot drive
 // the terminal it is printed on.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "CliOptions.h"
-#include "TerminalText.h"
+#include "cli/CliOptions.h"
+#include "cli/TerminalText.h"
 
 namespace vexno {
 namespace {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real vexno-calc: exit statuses, and batch answers that arrive
 # while standard input is still open.
 set -euo pipefail

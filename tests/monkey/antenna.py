@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's windows as a user sees them: where each control sits, and
 the few chores every script needs (find a window, set and read an input,
 calculate, put every box and secondary window away, exit).

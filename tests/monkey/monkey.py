@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A monkey test of the real program on a private X display.
 
 Random clicks, drags, wheel turns, key presses and typed texts go to every

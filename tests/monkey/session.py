@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A scripted session with the real program, step by step as a user would:
 start, a calculation, each secondary window opened and closed, the About
 box, both warnings, the error box of a failed calculation, and Exit with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real vexno-antenna program on a private X display.
 
 Everything goes through the X server, as a user's input would: XTEST for

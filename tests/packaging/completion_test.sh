@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completions offer what a user would want at each place, read from
 # the installed files as bash-completion loads them.
 #   completion_test.sh COMPLETION-DIR VEXNO-CALC

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs answer --help and --version on stdout with status 0, within
 # 80 columns, without a display and without starting the window.
 #   information_options.sh VERSION VEXNO-ANTENNA VEXNO-CALC

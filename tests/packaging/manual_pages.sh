@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages format without a warning from man, and vexno-calc's page
 # documents every option its --help lists.
 #   manual_pages.sh VEXNO-CALC PAGE...

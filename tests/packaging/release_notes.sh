@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every version has release notes in both the Debian changelog and the
 # AppStream metainfo, and the newest is the project version.
 #   release_notes.sh PROJECT-VERSION CHANGELOG METAINFO

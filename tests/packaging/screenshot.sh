@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The published screenshot is what the metainfo says it is, and what stores
 # ask for: 16:9 and at least 1280 pixels wide.
 #   screenshot.sh METAINFO PNG

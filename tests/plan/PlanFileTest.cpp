@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
-#include "PlanFile.h"
+#include "plan/PlanFile.h"
 
 namespace vexno {
 namespace {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "PlanSummary.h"
+#include "plan/PlanSummary.h"
 
 namespace vexno {
 namespace {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "FailureExplanation.h"
-#include "NumberText.h"
-#include "StationOutcome.h"
+#include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
+#include "plan/StationOutcome.h"
 
 namespace vexno {
 namespace {
@@ -122,14 +123,6 @@ TEST(StationOutcome, ComputePlanGivesEveryStationInOrder)
     ASSERT_EQ(outcomes.size(), plan.stations.size());
     for (std::size_t i = 0; i < outcomes.size(); ++i)
         EXPECT_EQ(outcomes[i].run.results, RunCase(WindowCase(plan.site, plan.stations[i])).results) << i;
-}
-
-TEST(StationOutcome, LeavesTheProgramsSeparatorAlone)
-{
-    SetDecimalSeparator(",");
-    ComputeStation(Site("10", "0.1", "100", "15", "."), Station("450", "10", "500", "5000", "0.63", 4));
-    EXPECT_EQ(DecimalSeparator(), ",");
-    SetDecimalSeparator(".");
 }
 
 TEST(StationOutcome, MAutoIsReadOffTheChartAtTheStationsPoint)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the five windows, asked through Qt's
 // accessibility interfaces: names and descriptions of the inputs and
 // results, their labels, the buttons and menus it can press, and the
@@ -18,23 +19,24 @@
 
 #include <memory>
 
-#include "FindControl.h"
-#include "NumberText.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "accessibility/Accessibility.h"
-#include "accessibility/Announcer.h"
-#include "reference/ChannelTableData.h"
-#include "reference/ChannelTableView.h"
-#include "reference/HelpText.h"
-#include "reference/MChartCurves.h"
-#include "reference/MChartView.h"
-#include "widgets/OvalButton.h"
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
+#include "calc/NumberText.h"
+#include "tests/ui/FindControl.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/reference/ChannelTableData.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/reference/HelpText.h"
+#include "ui/reference/MChartCurves.h"
+#include "ui/reference/MChartView.h"
+#include "ui/widgets/OvalButton.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

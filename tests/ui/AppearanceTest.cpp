@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as drawn, at the scale factor the test runs with (ctest runs
 // it at 1 and at QT_SCALE_FACTOR=2) and in light, dark and mixed desktop
 // themes: group captions clear of their frames, text readable wherever the
@@ -14,21 +15,22 @@
 #include <cmath>
 #include <memory>
 
-#include "AssetPaths.h"
-#include "NumberText.h"
-#include "Themes.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Application.h"
-#include "app/WindowFont.h"
-#include "reference/ChannelTableView.h"
-#include "reference/MChartView.h"
-#include "widgets/GroupBox.h"
-#include "widgets/OvalButton.h"
-#include "widgets/ResultText.h"
+#include "assets/AssetPaths.h"
+#include "calc/NumberText.h"
+#include "tests/ui/Themes.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/Application.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/reference/MChartView.h"
+#include "ui/widgets/GroupBox.h"
+#include "ui/widgets/OvalButton.h"
+#include "ui/widgets/ResultText.h"
 
 namespace {
 

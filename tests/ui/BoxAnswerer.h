@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the message boxes a test provokes, and remembers what they showed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a window's control by its objectName; a missing one ends the test
 // run with its name, not with a null pointer deep inside a check.
 #pragma once

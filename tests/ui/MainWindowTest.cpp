@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: its layout, its keyboard order, its
 // calculations with their warnings, and a failed calculation that no longer
 // ends the program.
@@ -15,15 +16,16 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "BoxAnswerer.h"
-#include "FindControl.h"
-#include "NumberText.h"
-#include "Unit1.h"
-#include "accessibility/Announcer.h"
-#include "app/Application.h"
-#include "app/WindowFont.h"
-#include "widgets/OvalButton.h"
-#include "widgets/SpinEdit.h"
+#include "calc/NumberText.h"
+#include "tests/ui/BoxAnswerer.h"
+#include "tests/ui/FindControl.h"
+#include "ui/Unit1.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/app/Application.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
+#include "ui/widgets/OvalButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

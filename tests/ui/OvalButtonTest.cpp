@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oval button's click rules, driven through the window system path so
 // that grabs, releases outside and double clicks behave as for a user.
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
-#include "widgets/OvalButton.h"
+#include "ui/widgets/OvalButton.h"
 
 class OvalButtonTest : public QObject {
     Q_OBJECT

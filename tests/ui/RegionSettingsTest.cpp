@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's region changing while the program runs: the desktop portal's
 // SettingChanged signal on the session bus reads the decimal separator
 // again, from the new region; other settings, odd values and other
@@ -12,8 +13,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "NumberText.h"
-#include "app/RegionSettings.h"
+#include "calc/NumberText.h"
+#include "ui/app/RegionSettings.h"
+#include "ui/common/ShownSeparator.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the program's five windows one after another and saves what the
 // screen shows of each as PNG files in the directory given, plus the whole
 // channel table and the icon. For looking at them by eye.
@@ -22,21 +23,22 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AssetPaths.h"
-#include "NumberText.h"
-#include "Themes.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Application.h"
-#include "app/FormCreation.h"
-#include "app/Forms.h"
-#include "app/WindowFont.h"
-#include "reference/ChannelTableView.h"
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
+#include "assets/AssetPaths.h"
+#include "calc/NumberText.h"
+#include "tests/ui/Themes.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/Application.h"
+#include "ui/app/FormCreation.h"
+#include "ui/common/Forms.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

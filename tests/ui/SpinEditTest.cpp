@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer box: what it reads, what it lets the user type, how it steps.
 #include <QApplication>
 #include <QClipboard>
@@ -7,8 +8,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "NumberText.h"
-#include "widgets/SpinEdit.h"
+#include "calc/NumberText.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/widgets/SpinEdit.h"
 
 class SpinEditTest : public QObject {
     Q_OBJECT

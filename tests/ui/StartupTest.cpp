@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and end: the five windows, the main window shown
 // centred with the focus in H, the exit codes.
 #include <QLineEdit>
@@ -5,16 +6,16 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "BoxAnswerer.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Application.h"
-#include "app/FormCreation.h"
-#include "app/Forms.h"
-#include "widgets/SpinEdit.h"
+#include "tests/ui/BoxAnswerer.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/Application.h"
+#include "ui/app/FormCreation.h"
+#include "ui/common/Forms.h"
+#include "ui/widgets/SpinEdit.h"
 
 class StartupTest : public QObject {
     Q_OBJECT

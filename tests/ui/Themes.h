@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop themes for the window tests and the screenshot helper: the
 // program draws with the palette's roles, so these stand in for what a
 // desktop could hand it.

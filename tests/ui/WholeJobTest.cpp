@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole job with the five windows as the program creates them: m read
 // off the chart and used, f picked from the channel table, and the menu
 // entries and shortcuts that make every step possible by keyboard.
@@ -12,22 +13,23 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "BoxAnswerer.h"
-#include "Calculate.h"
-#include "FindControl.h"
-#include "MChartReading.h"
-#include "NumberText.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/FormCreation.h"
-#include "app/Forms.h"
-#include "reference/ChannelTableData.h"
-#include "reference/ChannelTableView.h"
-#include "reference/MChartView.h"
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
+#include "calc/Calculate.h"
+#include "calc/MChartReading.h"
+#include "calc/NumberText.h"
+#include "tests/ui/BoxAnswerer.h"
+#include "tests/ui/FindControl.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/FormCreation.h"
+#include "ui/common/Forms.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/reference/ChannelTableData.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/reference/MChartView.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

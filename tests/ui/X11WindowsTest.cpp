@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only a real X11 desktop shows, run under Xvfb with a window manager
 // that frames windows (with-x11.sh --wm): the main window's frame, not its
 // client area, is centred; the secondary windows stay out of the taskbar.
@@ -11,14 +12,14 @@
 #include <cstring>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Application.h"
-#include "app/X11Frame.h"
-#include "reference/WindowPlacement.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/Application.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/common/X11Frame.h"
 
 namespace {
 

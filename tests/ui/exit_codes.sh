@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on a private virtual X display and checks that
 # Application > Exit and closing the main window (as a window manager asks)
 # both end it with exit code 0.   exit_codes.sh PROGRAM SEND-WINDOW-CLOSE

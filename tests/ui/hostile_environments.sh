@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program where its surroundings are missing something; run on a
 # private X display (with-x11.sh).   hostile_environments.sh PROGRAM
 #  - no session bus configured: nothing starts a bus daemon that outlives

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private virtual X display, optionally with a small
 # window manager that frames windows (twm), and tears both down after it.
 #

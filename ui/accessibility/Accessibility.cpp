@@ -1,4 +1,5 @@
-#include "accessibility/Accessibility.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,16 +9,17 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "NumberText.h"
-#include "accessibility/Announcer.h"
-#include "accessibility/SpinEditAccessible.h"
-#include "reference/ChannelTableData.h"
-#include "reference/ChannelTableView.h"
-#include "reference/MChartCurves.h"
-#include "reference/MChartView.h"
-#include "widgets/OvalButton.h"
-#include "widgets/ResultText.h"
-#include "widgets/SpinEdit.h"
+#include "calc/NumberText.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/SpinEditAccessible.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/reference/ChannelTableData.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/reference/MChartCurves.h"
+#include "ui/reference/MChartView.h"
+#include "ui/widgets/OvalButton.h"
+#include "ui/widgets/ResultText.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

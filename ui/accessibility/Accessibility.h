@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers get from the controls this program draws itself: the
 // oval buttons are push buttons that can be pressed, a result display gives
 // its quantity's name and its current text, the channel table is a table of

@@ -1,4 +1,5 @@
-#include "accessibility/Announcer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessibility/Announcer.h"
 
 #include <QAccessible>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcer: tells screen readers about something that happened away from
 // the keyboard focus (a finished calculation, a failure). It is an invisible
 // child of the window, a notification to assistive technology: each message

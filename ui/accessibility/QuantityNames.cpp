@@ -1,4 +1,5 @@
-#include "accessibility/QuantityNames.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessibility/QuantityNames.h"
 
 namespace {
 

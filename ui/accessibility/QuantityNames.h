@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers say about the main window's inputs and results, built
 // from the quantity table.
 #pragma once
 
 #include <QString>
 
-#include "Quantities.h"
+#include "calc/Quantities.h"
 
 // Symbol, meaning and unit: "H, transmitter antenna height, m".
 QString AccessibleName(const vexno::Quantity& quantity);

@@ -1,10 +1,11 @@
-#include "accessibility/SpinEditAccessible.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessibility/SpinEditAccessible.h"
 
 #include <QAccessibleWidget>
 
 #include <limits>
 
-#include "widgets/SpinEdit.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "app/Application.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/app/Application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,25 +18,14 @@
 #include <exception>
 #include <optional>
 
-#include "DecimalSeparator.h"
-#include "NumberText.h"
-#include "accessibility/Accessibility.h"
-#include "app/RegionSettings.h"
-#include "app/WindowFont.h"
-#include "app/X11Frame.h"
-#include "reference/WindowPlacement.h"
-
-QString ApplicationTitle()
-{
-    return QStringLiteral("Vexno Antenna Calculator");
-}
-
-void QuitRequest()
-{
-    // Posted, like a quit message: the handler that asks finishes first.
-    QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-}
+#include "calc/DecimalSeparator.h"
+#include "calc/NumberText.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/app/RegionSettings.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/common/X11Frame.h"
 
 void LoadLocaleNumberSettings()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's life: its title, the quit request, the locale's number
 // settings and the start-up sequence.
 #pragma once
@@ -10,13 +11,7 @@
 class QApplication;
 class QWidget;
 
-// "Vexno Antenna Calculator": the main window's caption and the caption of
-// the error boxes.
-QString ApplicationTitle();
-
-// Asks the event loop to end with exit code 0 and returns at once; the loop
-// ends after the events already waiting.
-void QuitRequest();
+#include "ui/common/QuitRequest.h"
 
 // Reads the decimal separator from the user's locale, from the same source
 // as vexno-calc (the C library's locale data).

@@ -1,11 +1,12 @@
-#include "app/FormCreation.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/app/FormCreation.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/Forms.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/common/Forms.h"
 
 QWidget* CreateForms()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making and unmaking the program's five windows (see Forms.h).
 #pragma once
 

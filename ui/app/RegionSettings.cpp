@@ -1,11 +1,13 @@
-#include "app/RegionSettings.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/app/RegionSettings.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
 
-#include "DecimalSeparator.h"
-#include "NumberText.h"
-#include "app/SessionBus.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/NumberText.h"
+#include "ui/app/SessionBus.h"
+#include "ui/common/ShownSeparator.h"
 
 namespace {
 

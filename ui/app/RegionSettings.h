@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's regional settings as the desktop announces them on the session
 // bus: when the region changes while the program runs, the decimal
 // separator is read again from the new region. Texts on screen stay as they

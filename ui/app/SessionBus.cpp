@@ -1,4 +1,5 @@
-#include "app/SessionBus.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/app/SessionBus.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the user's session has a D-Bus session bus, and keeping the
 // process from starting one where it has none.
 #pragma once

@@ -1,10 +1,11 @@
-#include "reference/ChannelTableData.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reference/ChannelTableData.h"
 
 #include <QFile>
 
 #include <cmath>
 
-#include "AssetPaths.h"
+#include "assets/AssetPaths.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the TV channel table, read from the table's resource file.
 #pragma once
 

@@ -1,4 +1,5 @@
-#include "reference/ChannelTableView.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reference/ChannelTableView.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-#include "reference/ChannelTableData.h"
+#include "ui/reference/ChannelTableData.h"
 
 namespace {
 

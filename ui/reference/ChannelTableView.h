@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table picture: the ruled table of TV channels, 512 x 2142
 // pixels, painted from the table data whenever a part of it is exposed.
 // Nothing is drawn ahead, so creating the window costs next to nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's contact address, shown in the About box and at the end of
 // the help text.
 #pragma once

@@ -1,6 +1,7 @@
-#include "reference/HelpText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reference/HelpText.h"
 
-#include "reference/ContactAddress.h"
+#include "ui/reference/ContactAddress.h"
 
 QStringList HelpLines()
 {

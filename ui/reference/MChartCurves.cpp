@@ -1,6 +1,7 @@
-#include "reference/MChartCurves.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reference/MChartCurves.h"
 
-#include "MChart.h"
+#include "calc/MChart.h"
 
 MChartCurves::MChartCurves(const vexno::MChart& chart) : chart_(chart)
 {

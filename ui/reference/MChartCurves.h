@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The m chart's curves in the window's terms (Qt points and reals), drawn
 // from the one point table compiled into the calculation core (MChart.h),
 // which the reading of m interpolates in as well.

@@ -1,4 +1,5 @@
-#include "reference/MChartView.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reference/MChartView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +7,7 @@
 
 #include <cmath>
 
-#include "reference/MChartCurves.h"
+#include "ui/reference/MChartCurves.h"
 
 namespace {
 

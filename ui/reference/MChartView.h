@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The m chart picture: m against R/r for sqrt(h/H) = 0.1, 0.2 and 0.3 on a
 // 10 x 10 grid, 243 x 247 pixels, drawn from the curve data when painted.
 #pragma once

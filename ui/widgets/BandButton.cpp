@@ -1,4 +1,5 @@
-#include "widgets/BandButton.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/BandButton.h"
 
 TBandButton::TBandButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBandButton: a band radio button that a click anywhere in its rectangle
 // checks, as the window's layout gives each band button a whole rectangle
 // (Qt's own radio button answers only on its mark and caption).

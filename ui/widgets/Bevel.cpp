@@ -1,4 +1,5 @@
-#include "widgets/Bevel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/Bevel.h"
 
 #include <QPainter>
 

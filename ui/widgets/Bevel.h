@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBevel: a lowered bevel, either an etched line along the top edge or a
 // sunken rectangle round the whole control.
 #pragma once

@@ -1,11 +1,12 @@
-#include "widgets/GroupBox.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/GroupBox.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
-#include "app/WindowFont.h"
+#include "ui/common/WindowFont.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGroupBox: a group box whose caption is set into the top edge of an
 // etched frame, so that children placed from the box's outer corner line
 // up with the caption band as the window layouts expect.

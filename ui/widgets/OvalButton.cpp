@@ -1,9 +1,10 @@
-#include "widgets/OvalButton.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/OvalButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/WindowFont.h"
+#include "ui/common/WindowFont.h"
 
 namespace {
 

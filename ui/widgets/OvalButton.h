@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TOvalButton: an oval push button that clicks on release and takes no focus.
 #pragma once
 

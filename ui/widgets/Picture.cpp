@@ -1,4 +1,5 @@
-#include "widgets/Picture.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/Picture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture drawn from an SVG resource at its fixed layout size. It is
 // rendered when painted, so it stays sharp at any screen scale and costs
 // nothing until it is shown.

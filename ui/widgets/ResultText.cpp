@@ -1,4 +1,5 @@
-#include "widgets/ResultText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/ResultText.h"
 
 #include <QAccessible>
 

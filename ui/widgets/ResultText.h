@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ResultText: a result display of the main window, a label that shows one
 // calculated value, whole in its tooltip where the box cuts it off. Screen
 // readers get the quantity's name and description and, as its text, the

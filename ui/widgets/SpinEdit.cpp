@@ -1,4 +1,5 @@
-#include "widgets/SpinEdit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,9 +10,10 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "InputNotes.h"
-#include "NumberText.h"
-#include "app/WindowFont.h"
+#include "calc/InputNotes.h"
+#include "calc/NumberText.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/common/WindowFont.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSpinEdit: an integer box that keeps whatever the user typed.
 //
 // Unlike QSpinBox it never clamps, never validates and never rewrites its text

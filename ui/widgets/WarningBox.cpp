@@ -1,4 +1,5 @@
-#include "widgets/WarningBox.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/WarningBox.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation's warnings: a message box without owner window.
 #pragma once
 

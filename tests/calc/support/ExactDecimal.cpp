@@ -1,4 +1,5 @@
-#include "ExactDecimal.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/calc/support/ExactDecimal.h"
 
 #include <algorithm>
 #include <cmath>

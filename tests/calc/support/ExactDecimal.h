@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal and binary conversions done with integers only, to check the
 // floating-point code of the calculation against values it did not produce.
 #pragma once

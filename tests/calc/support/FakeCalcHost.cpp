@@ -1,10 +1,11 @@
-#include "FakeCalcHost.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/calc/support/FakeCalcHost.h"
 
 #include <limits>
 #include <stdexcept>
 
-#include "Fpu.h"
-#include "NumberText.h"
+#include "calc/Fpu.h"
+#include "calc/NumberText.h"
 
 namespace vexno::testing {
 

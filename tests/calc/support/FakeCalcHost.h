@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CalcHost with fixed inputs that records every call, in order.
 #pragma once
 
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Calculate.h"
-#include "Quantities.h"
+#include "calc/Calculate.h"
+#include "calc/Quantities.h"
 
 namespace vexno::testing {
 

@@ -1,6 +1,7 @@
-#include "Printers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/calc/support/Printers.h"
 
-#include "Quantities.h"
+#include "calc/Quantities.h"
 
 namespace vexno {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How test failures show the core's types.
 #pragma once
 
 #include <ostream>
 
-#include "Calculate.h"
-#include "Real48.h"
+#include "calc/Calculate.h"
+#include "calc/Real48.h"
 
 namespace vexno {
 

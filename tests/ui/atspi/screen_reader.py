@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets from the running program, taken from outside
 over AT-SPI (run by with-atspi.sh): the names and roles it reads, and the
 events it hears after a calculation (the required gain) and after a failed

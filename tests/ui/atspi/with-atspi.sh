@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program with its accessibility tree exported over AT-SPI, as a
 # screen reader sees it, and a command against it; tears everything down by
 # process id. Run on an X display (with-x11.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table: its data against the rules a channel plan obeys, and
 // the painted picture against its frame.
 #include <QImage>
@@ -6,8 +7,8 @@
 
 #include <optional>
 
-#include "reference/ChannelTableData.h"
-#include "reference/ChannelTableView.h"
+#include "ui/reference/ChannelTableData.h"
+#include "ui/reference/ChannelTableView.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The m chart: its curves against the points they must pass through, their
 // shape, the labels' leader lines, and where the painted picture puts them.
 #include <QImage>
 #include <QtTest>
 
-#include "reference/MChartCurves.h"
-#include "reference/MChartView.h"
+#include "ui/reference/MChartCurves.h"
+#include "ui/reference/MChartView.h"
 
 namespace {
 

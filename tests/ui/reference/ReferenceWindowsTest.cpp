@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four secondary windows as the user meets them: the help text, the
 // About box and its modality, and how the modeless windows are shown,
 // brought to the front, put away and brought back.
@@ -14,16 +15,16 @@
 #include <functional>
 
 #include <memory>
-#include "reference/ReferenceWindowFrame.h"
+#include "ui/common/ReferenceWindowFrame.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/WindowFont.h"
-#include "reference/ChannelTableView.h"
-#include "reference/WindowPlacement.h"
-#include "widgets/OvalButton.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/common/WindowFont.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/reference/ChannelTableView.h"
+#include "ui/widgets/OvalButton.h"
 
 namespace {
 

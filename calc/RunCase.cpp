@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/RunCase.h"
+
+#include <algorithm>
+
+#include "calc/Exceptions.h"
+#include "calc/FailureExplanation.h"
+#include "calc/MChartReading.h"
+#include "calc/NumberText.h"
+
+namespace vexno {
+namespace {
+
+// A host whose inputs are the case's texts, as typed into the window.
+class TypedTextsHost : public CalcHost {
+public:
+    TypedTextsHost(const CalcCase& calcCase, std::string_view separator, CaseOutcome& outcome)
+        : case_(calcCase), separator_(separator), outcome_(outcome)
+    {
+    }
+
+    std::int32_t ReadValue(CalcInput input) override
+    {
+        // Spin boxes read their text; unreadable text counts as 0.
+        return ReadSpinEditValue(case_.Text(input));
+    }
+
+    std::string ReadText(CalcInput input) override
+    {
+        if (input == CalcInput::m) {
+            if (case_.m == kAutoM)
+                return MOffChart();
+            return case_.m.value_or(InitialInputs::mText(separator_));
+        }
+        return case_.betaStar.value_or(InitialInputs::betaStarText(separator_));
+    }
+
+    std::optional<std::string> ReadSpinText(CalcInput input) override { return case_.Text(input); }
+
+    bool IsBandChecked(int button) override { return button == case_.band; }
+
+    void ShowMessage(std::string_view text, std::string_view, MessageButtons) override
+    {
+        outcome_.messages.emplace_back(text);
+    }
+
+    void ShowMessageWithNote(std::string_view text,
+                             std::string_view caption,
+                             MessageButtons buttons,
+                             std::string_view note) override
+    {
+        ShowMessage(text, caption, buttons);
+        if (!note.empty())
+            outcome_.notes.emplace_back(note);
+    }
+
+    void WriteResult(CalcResult result, std::string_view text) override
+    {
+        if (!outcome_.results)
+            outcome_.results.emplace();
+        (*outcome_.results)[static_cast<std::size_t>(result)] = text;
+    }
+
+    void Fail(const CalcFailure& failure) override { outcome_.failure = failure; }
+
+private:
+    // The m the chart gives at the point (R/r, sqrt(h/H)) the run will show
+    // for the case's H, h and R, as the window's m box would hold it.
+    std::string MOffChart()
+    {
+        const std::optional<ChartRatios> ratios =
+            ChartRatiosFor(ReadSpinEditValue(case_.H), ReadSpinEditValue(case_.h), ReadSpinEditValue(case_.R));
+        // Heights that give no point make the run fail on them a few steps
+        // on, whatever m is: it goes on to that failure, which names them.
+        if (!ratios)
+            return InitialInputs::mText(separator_);
+        const MChartReading reading = ReadMOffChart(static_cast<double>(ratios->rOverR),
+                                                    static_cast<double>(ratios->rootHOverH), separator_, "sqrt(h/H)");
+        if (!reading.m)
+            throw EOutsideChart(reading.words);
+        outcome_.notes.push_back("m read off the chart: " + reading.words);
+        outcome_.mFromChart = reading.mText;
+        return reading.mText;
+    }
+
+    const CalcCase& case_;
+    std::string_view separator_;
+    CaseOutcome& outcome_;
+};
+
+// Whether the run read a spin box whose text is not a whole number.
+bool HasNotWholeNumbers(const CalcFailure& failure)
+{
+    for (const std::optional<std::string>& text : failure.inputs.notWholeNumbers)
+        if (text)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string& CalcCase::Text(CalcInput input)
+{
+    switch (input) {
+    case CalcInput::H: return H;
+    case CalcInput::h: return h;
+    case CalcInput::R: return R;
+    case CalcInput::f: return f;
+    case CalcInput::P: return P;
+    case CalcInput::fStar: return fStar;
+    default: return L;
+    }
+}
+
+std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
+{
+    return input == CalcInput::m ? m : betaStar;
+}
+
+CaseOutcome RunCase(const CalcCase& calcCase)
+{
+    CaseOutcome outcome;
+    RunCase(calcCase, outcome);
+    return outcome;
+}
+
+void RunCase(const CalcCase& calcCase, CaseOutcome& outcome)
+{
+    const std::string_view separator = UsableSeparator(calcCase.separator);
+    outcome.messages.clear();
+    outcome.notes.clear();
+    outcome.mFromChart.clear();
+    outcome.failure.reset();
+    // A successful run overwrites all six texts; a failed one writes none.
+    TypedTextsHost host(calcCase, separator, outcome);
+    TWorkingValues work;
+    if (Calculate(work, host, separator))
+        return;
+    outcome.results.reset();
+    // The inputs at fault that counted as 0 for not being whole numbers.
+    if (HasNotWholeNumbers(*outcome.failure)) {
+        for (std::string& note : ExplainFailure(*outcome.failure, separator).notes) {
+            // A warning's note may have said it already, with what was used.
+            if (std::find(outcome.notes.begin(), outcome.notes.end(), note) == outcome.notes.end())
+                outcome.notes.push_back(std::move(note));
+        }
+    }
+}
+
+}  // namespace vexno

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reception plan window as a user meets it: opened from the main
+// window's menu, stations added and edited with their results in the row,
+// saved, opened, exported, and nothing lost without asking.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/NumberText.h"
+#include "plan/PlanFile.h"
+#include "tests/ui/BoxAnswerer.h"
+#include "ui/PlanMenu.h"
+#include "ui/PlanModule.h"
+#include "ui/Unit1.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/planwindow/PlanChart.h"
+#include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanWindow.h"
+#include "ui/planwindow/PlanWindowMaker.h"
+#include "ui/planwindow/RecentPlans.h"
+#include "ui/widgets/SpinEdit.h"
+
+using vexno::PlanColumn;
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+
+    PlanWindowMaker maker;  // the window linked in, in place of the program's module
+
+    PlanWindow* window() const { return qobject_cast<PlanWindow*>(ExistingPlanWindow()); }
+    PlanModel* model() const { return window()->model(); }
+    QString cell(int row, PlanColumn column) const
+    {
+        return model()->index(row, static_cast<int>(column)).data().toString();
+    }
+    void edit(int row, PlanColumn column, const QString& text)
+    {
+        QVERIFY(model()->setData(model()->index(row, static_cast<int>(column)), text));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void click(const char* button) { window()->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+
+    // The main window's run for the row's texts must give the row's digits.
+    void expectRowIsTheMainWindowsRun(int row)
+    {
+        const vexno::Plan& plan = model()->plan();
+        const vexno::CaseOutcome expected = vexno::RunCase(vexno::CaseOf(plan.site, plan.stations.at(row)));
+        QVERIFY(expected.results);
+        for (int i = 0; i < vexno::kCalcResultCount; ++i)
+            QCOMPARE(cell(row, static_cast<PlanColumn>(static_cast<int>(PlanColumn::r) + i)),
+                     QString::fromStdString((*expected.results)[i]));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+        UsePlanWindowFactory(&maker);
+    }
+
+    void init()
+    {
+        vexno::SetDecimalSeparator(",");
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        if (window()) {
+            window()->model()->setModified(false);
+            delete window();
+        }
+        form.reset();
+    }
+
+    void theMenuEntryMakesTheWindowOnFirstUse()
+    {
+        QVERIFY(!window());
+        QAction* entry = form->findChild<QAction*>(QStringLiteral("ReceptionPlan1"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("Reception Plan..."));
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        QVERIFY(form->File1->actions().contains(entry));
+        QVERIFY(form->File1->actions().indexOf(entry) < form->File1->actions().indexOf(form->Exit1));
+
+        form->SpinEdit2->setText(QStringLiteral("12"));  // h
+        entry->trigger();
+        QVERIFY(window());
+        QVERIFY(window()->isVisible());
+        // A new plan takes the site from the main window, in the program's separator.
+        const vexno::PlanSite& site = model()->plan().site;
+        QCOMPARE(site.h, "12");
+        QCOMPARE(site.beta, "0,1");
+        QCOMPARE(site.separator, ",");
+        QCOMPARE(window()->findChild<QLineEdit*>(QStringLiteral("Site_h"))->text(), QStringLiteral("12"));
+        // A second use shows the same window.
+        PlanWindow* first = window();
+        entry->trigger();
+        QCOMPARE(window(), first);
+    }
+
+    void stationsAreAddedEditedAndComputedInTheRow()
+    {
+        ShowPlanWindow();
+        form->SpinEdit1->setText(QStringLiteral("300"));  // H
+        form->RadioButton2->setChecked(true);
+        click("AddFromMainButton");
+        QCOMPARE(model()->rowCount(), 1);
+        QCOMPARE(model()->plan().stations[0].H, "300");
+        QCOMPARE(model()->plan().stations[0].band, 2);
+        QCOMPARE(cell(0, PlanColumn::Band), QStringLiteral("II"));
+        expectRowIsTheMainWindowsRun(0);
+
+        click("AddButton");
+        edit(1, PlanColumn::R, QStringLiteral("40"));
+        edit(1, PlanColumn::Channel, QStringLiteral("21"));  // the channel fills f and the band
+        QCOMPARE(model()->plan().stations[1].f, "474");
+        QCOMPARE(model()->plan().stations[1].band, 4);
+        expectRowIsTheMainWindowsRun(1);
+
+        // A failing station shows its error and explanation in its own row, no box.
+        BoxAnswerer boxes;
+        edit(1, PlanColumn::H, QStringLiteral("0"));
+        QVERIFY(cell(1, PlanColumn::Gain).isEmpty());
+        QVERIFY(cell(1, PlanColumn::Notes).contains(QStringLiteral("H must not be 0")));
+        QVERIFY(!model()->index(1, static_cast<int>(PlanColumn::Notes)).data(Qt::DecorationRole).isNull());
+        // A warning is a note in the row, the results are still there.
+        edit(0, PlanColumn::R, QStringLiteral("0"));
+        QCOMPARE(cell(0, PlanColumn::Notes), QStringLiteral("R must be >0!"));
+        expectRowIsTheMainWindowsRun(0);
+        QTest::qWait(50);
+        QVERIFY(boxes.seen.isEmpty());
+
+        const QString summary = window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text();
+        QVERIFY2(summary.contains(QStringLiteral("receives the 1 station that computed")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Station 2 failed")));
+        QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));  // a failed station draws no curve
+
+        // Duplicate, reorder and delete follow the current row.
+        window()->table()->setCurrentIndex(model()->index(0, 0));
+        click("DuplicateButton");
+        QCOMPARE(model()->rowCount(), 3);
+        QCOMPARE(model()->plan().stations[1].H, "300");
+        click("DownButton");
+        QCOMPARE(window()->table()->currentIndex().row(), 2);
+        QCOMPARE(model()->plan().stations[2].H, "300");
+        QCOMPARE(model()->plan().stations[1].H, "0");
+        click("DeleteButton");
+        QCOMPARE(model()->rowCount(), 2);
+        QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));
+        QVERIFY(model()->isModified());
+        QVERIFY(window()->isWindowModified());
+    }
+
+    void savingAndOpeningKeepThePlanByteForByte()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        edit(0, PlanColumn::Name, QStringLiteral("Tower Ä"));
+        edit(0, PlanColumn::m, QStringLiteral("auto"));
+        const QString file = path(QStringLiteral("a.vexplan"));
+        QVERIFY(window()->saveTo(file));
+        QVERIFY(!model()->isModified());
+        const QByteArray saved = bytesOf(file);
+        QCOMPARE(saved, QByteArray::fromStdString(vexno::WritePlan(model()->plan())));
+        QCOMPARE(RecentPlans().value(0), file);
+
+        QVERIFY(window()->newPlan());
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(window()->openFile(file));
+        QCOMPARE(model()->plan().stations.at(0).name, "Tower Ä");
+        QVERIFY(window()->saveTo(path(QStringLiteral("b.vexplan"))));
+        QCOMPARE(bytesOf(path(QStringLiteral("b.vexplan"))), saved);
+        QVERIFY(window()->windowTitle().contains(QStringLiteral("b.vexplan")));
+    }
+
+    void aFileThatIsNotAPlanLeavesTheOpenPlanAndSaysWhy()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        QVERIFY(window()->saveTo(path(QStringLiteral("keep.vexplan"))));
+        const vexno::Plan before = model()->plan();
+        const QString bad = path(QStringLiteral("newer.vexplan"));
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(R"({"format":"vexno-plan","version":9,"site":{},"stations":[]})");
+        out.close();
+        BoxAnswerer boxes;
+        QVERIFY(!window()->openFile(bad));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.contains(bad));
+        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("newer than this program reads")));
+        QVERIFY(!window()->openFile(path(QStringLiteral("missing.vexplan"))));
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(model()->plan(), before);
+        QVERIFY(window()->filePath().endsWith(QStringLiteral("keep.vexplan")));
+    }
+
+    void unsavedChangesAreNotLostWithoutAsking()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        {
+            BoxAnswerer cancel(QMessageBox::Cancel);
+            QVERIFY(!window()->close());
+            QVERIFY(window()->isVisible());
+            QVERIFY(!window()->newPlan());
+            QCOMPARE(model()->rowCount(), 1);
+            QVERIFY(!PlanWindowMayClose());  // the program's Exit stays too
+            QCOMPARE(cancel.seen.size(), 3);
+            QVERIFY(cancel.seen[0].text.contains(QStringLiteral("not saved")));
+        }
+        {
+            BoxAnswerer discard(QMessageBox::Discard);
+            QVERIFY(window()->close());
+            QCOMPARE(discard.seen.size(), 1);
+        }
+        QVERIFY(!model()->isModified());
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(PlanWindowMayClose());
+    }
+
+    void reportsAreWrittenAsPdfAndCsv()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        click("AddButton");
+        QVERIFY(window()->exportCsv(path(QStringLiteral("plan.csv"))));
+        const QByteArray csv = bytesOf(path(QStringLiteral("plan.csv")));
+        QCOMPARE(csv, QByteArray::fromStdString(vexno::PlanCsv(model()->plan(), model()->outcomes())));
+        QVERIFY(csv.contains("station;channel;"));  // the comma convention
+        QVERIFY(window()->exportPdf(path(QStringLiteral("plan.pdf"))));
+        const QByteArray pdf = bytesOf(path(QStringLiteral("plan.pdf")));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 5000);  // text and the chart's picture
+        BoxAnswerer boxes;
+        QVERIFY(!window()->exportCsv(path(QStringLiteral("no/such/dir/plan.csv"))));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("plan.csv")));
+    }
+
+    void newControlsHaveAccessibleNames()
+    {
+        ShowPlanWindow();
+        for (const char* name : {"Site_h", "Site_beta", "Site_fstar", "Site_L"}) {
+            auto* edit = window()->findChild<QLineEdit*>(QString::fromLatin1(name));
+            QVERIFY2(edit && !edit->accessibleName().isEmpty(), name);
+            QVERIFY(!edit->accessibleDescription().isEmpty());
+        }
+        QCOMPARE(window()->findChild<QLineEdit*>(QStringLiteral("Site_beta"))->accessibleName(),
+                 QStringLiteral("beta*"));
+        QCOMPARE(window()->table()->accessibleName(), QStringLiteral("Stations"));
+        QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->accessibleName(),
+                 QStringLiteral("Summary"));
+        QVERIFY(!window()->chart()->accessibleName().isEmpty());
+        for (QPushButton* button : window()->findChildren<QPushButton*>())
+            QVERIFY(!button->text().isEmpty());
+        click("AddButton");
+        QCOMPARE(model()->index(0, static_cast<int>(PlanColumn::H)).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("H, m: 450"));
+    }
+
+    void aLargePlanDrawsTheCurvesThatDecideTheAntenna()
+    {
+        ShowPlanWindow();
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(",");
+        for (int i = 0; i < 30; ++i) {
+            plan.stations.push_back(vexno::InitialStation(","));
+            plan.stations.back().R = std::to_string(5 + 3 * i);  // farther needs more gain
+        }
+        model()->setPlan(plan);
+        std::vector<int> farthest;
+        for (int i = 30 - PlanChart::kCurveLimit; i < 30; ++i)
+            farthest.push_back(i);
+        QCOMPARE(window()->chart()->curveStations(), farthest);
+        QVERIFY(window()->chart()->chart()->title().contains(QStringLiteral("every station is marked")));
+        // A near station that comes to need the most gain takes a curve.
+        edit(0, PlanColumn::P, QStringLiteral("1"));
+        QCOMPARE(window()->chart()->curveStations().front(), 0);
+        QCOMPARE(window()->chart()->curveCount(), PlanChart::kCurveLimit);
+    }
+
+    void theCommandLinePathOpensThePlan()
+    {
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(".");
+        plan.stations = {vexno::InitialStation(".")};
+        const QString file = path(QStringLiteral("cli.vexplan"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(vexno::WritePlan(plan)));
+        out.close();
+        ShowPlanWindow(file);
+        QCOMPARE(model()->plan(), plan);
+        QCOMPARE(window()->filePath(), file);
+
+        // The main window's m ("0,63" here) comes in with the plan's separator.
+        click("AddFromMainButton");
+        QCOMPARE(model()->plan().stations.at(1).m, "0.63");
+        QVERIFY(model()->outcomes().at(1).Computed());
+    }
+};
+
+QTEST_MAIN(PlanWindowTest)
+#include "PlanWindowTest.moc"

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/PlanMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "ui/MainWindowCalcHost.h"
+#include "ui/PlanModule.h"
+#include "ui/common/ShownSeparator.h"
+#include "ui/planwindow/PlanWindowFactory.h"
+#include "ui/planwindow/RecentPlans.h"
+
+namespace {
+
+QPointer<QWidget> planWindow;
+PlanWindowFactory* planFactory = nullptr;  // the one that made planWindow
+QPointer<QWidget> mainWindowWidget;
+const CalcWindow* mainWindowInputs = nullptr;
+
+std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
+{
+    // Every input control of the main window is a line edit (the spin boxes too).
+    const auto* edit = qobject_cast<const QLineEdit*>(window->inputControl(input));
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+PlanWindowInputs InputsOf(const CalcWindow* window)
+{
+    PlanWindowInputs inputs;
+    inputs.site = [window] {
+        vexno::PlanSite site;
+        site.h = TextOf(window, vexno::CalcInput::h);
+        site.beta = TextOf(window, vexno::CalcInput::betaStar);
+        site.fstar = TextOf(window, vexno::CalcInput::fStar);
+        site.L = TextOf(window, vexno::CalcInput::L);
+        site.separator = vexno::DecimalSeparator();
+        return site;
+    };
+    inputs.station = [window] {
+        TypedStation typed;
+        typed.separator = vexno::DecimalSeparator();
+        vexno::PlanStation& station = typed.station;
+        station.H = TextOf(window, vexno::CalcInput::H);
+        station.R = TextOf(window, vexno::CalcInput::R);
+        station.f = TextOf(window, vexno::CalcInput::f);
+        station.P = TextOf(window, vexno::CalcInput::P);
+        station.m = TextOf(window, vexno::CalcInput::m);
+        station.band = vexno::InitialInputs::band;  // the window may have none checked; a plan always has one
+        for (int button = 1; button <= 4; ++button)
+            if (window->isBandChecked(button))
+                station.band = button;
+        return typed;
+    };
+    return inputs;
+}
+
+}  // namespace
+
+void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const CalcWindow* inputs)
+{
+    mainWindowWidget = mainWindow;
+    mainWindowInputs = inputs;
+    auto* open = new QAction(QObject::tr("Reception Plan..."), menu);
+    open->setObjectName(QStringLiteral("ReceptionPlan1"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QObject::connect(open, &QAction::triggered, mainWindow, [] { ShowPlanWindow(); });
+    menu->insertAction(before, open);
+
+    // Filled when opened, so that start-up reads no settings.
+    auto* recent = new QMenu(QObject::tr("Recent Plans"), menu);
+    recent->setObjectName(QStringLiteral("RecentPlans1"));
+    recent->menuAction()->setObjectName(QStringLiteral("RecentPlans1"));
+    QObject::connect(recent, &QMenu::aboutToShow, recent, [recent] {
+        recent->clear();
+        for (const QString& path : RecentPlans())
+            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, recent,
+                             [path] { ShowPlanWindow(path); });
+        if (recent->isEmpty())
+            recent->addAction(QObject::tr("No recent plans"))->setEnabled(false);
+    });
+    menu->insertMenu(before, recent);
+    menu->insertSeparator(before);
+}
+
+QWidget* ShowPlanWindow(const QString& path)
+{
+    if (!planWindow) {
+        const PlanModuleLoad load = LoadPlanModule();
+        if (!load.factory) {
+            QMessageBox::warning(mainWindowWidget, QObject::tr("Reception Plan"),
+                                 QObject::tr("The reception plan cannot be opened.\n%1").arg(load.problem));
+            return nullptr;
+        }
+        PlanWindowInputs inputs;
+        if (mainWindowWidget && mainWindowInputs)
+            inputs = InputsOf(mainWindowInputs);
+        else
+            inputs.site = [] { return vexno::InitialSite(vexno::DecimalSeparator()); };
+        planFactory = load.factory;
+        planWindow = planFactory->createWindow(std::move(inputs));
+        if (mainWindowWidget)
+            planWindow->setWindowIcon(mainWindowWidget->windowIcon());
+        // Not a child of the main window, so it can lie under it; gone when the program ends.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete planWindow; });
+    }
+    planWindow->show();
+    planWindow->setWindowState(planWindow->windowState() & ~Qt::WindowMinimized);
+    planWindow->raise();
+    planWindow->activateWindow();
+    if (!path.isEmpty())
+        planFactory->openFile(planWindow, path);
+    return planWindow;
+}
+
+QWidget* ExistingPlanWindow()
+{
+    return planWindow;
+}
+
+bool PlanWindowMayClose()
+{
+    if (!planWindow)
+        return true;
+    if (planWindow->isVisible())
+        planWindow->raise();
+    return planFactory->maybeSave(planWindow);
+}

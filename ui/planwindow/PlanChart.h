@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plan's picture: the gain each station requires against the distance
+// R, from 1 km to past the radio horizon, each station's own distance
+// marked, and the summary's least gain as a line.
+//
+// Qt Charts keeps a scene item per series, and a thousand of them cost
+// seconds per repaint; a plan that large shows the curves of the stations
+// that need the most gain (those decide the antenna) and marks them all.
+#pragma once
+
+#include <QChartView>
+#include <vector>
+
+#include "plan/StationOutcome.h"
+
+class PlanModel;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+class PlanChart : public QChartView {
+    Q_OBJECT
+public:
+    static constexpr int kCurveLimit = 24;
+
+    explicit PlanChart(const PlanModel* model, QWidget* parent = nullptr);
+
+    // The chart drawn afresh on a light page, for the printed report.
+    static QImage renderForReport(const PlanModel* model, QSize size);
+
+    // The stations whose curves are drawn, in plan order.
+    const std::vector<int>& curveStations() const { return shown_; }
+    int curveCount() const { return static_cast<int>(shown_.size()); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void forgetAll();
+    void forgetRows(int first, int last);
+    void redraw();
+    const std::vector<vexno::GainPoint>& curveOf(int station);
+    void applyPalette();
+
+    const PlanModel* model_;
+    QChart* chart_;
+    QValueAxis* xAxis_;
+    QValueAxis* yAxis_;
+    QScatterSeries* ownDistances_;
+    QLineSeries* summaryLine_;
+    std::vector<QLineSeries*> curves_;                             // made as needed, at most kCurveLimit
+    std::vector<int> shown_;                                       // the station each drawn curve belongs to
+    std::vector<std::vector<vexno::GainPoint>> points_;            // each station's curve once computed
+    std::vector<bool> known_;                                      // whether points_ holds it
+    double shownMaxR_ = -1, shownMinGain_ = 0, shownMaxGain_ = 0;  // what the axes were last set to
+};

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planwindow/PlanDelegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "calc/Quantities.h"
+#include "plan/PlanFile.h"
+#include "ui/planwindow/ChannelChoices.h"
+#include "ui/planwindow/PlanModel.h"
+
+using vexno::PlanColumn;
+
+QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const PlanColumn column = PlanModel::column(index);
+    if (column == PlanColumn::Band) {
+        auto* box = new QComboBox(parent);
+        box->setAccessibleName(tr("Band"));
+        for (std::size_t i = 0; i < vexno::kBandCaptions.size(); ++i)
+            box->addItem(QString::fromUtf8(vexno::kBandCaptions[i]), static_cast<int>(i) + 1);
+        return box;
+    }
+    if (column == PlanColumn::Channel) {
+        // Editable: a channel not in the table may still be named; only
+        // the table's channels fill f and the band.
+        auto* box = new QComboBox(parent);
+        box->setAccessibleName(tr("Channel"));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItem(QString(), QString());
+        for (const ChannelChoice& choice : ChannelChoices())
+            box->addItem(choice.label, choice.name);
+        return box;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);  // a UTF-8 character is at most 4 bytes
+        line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    }
+    return editor;
+}
+
+void PlanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    const QVariant value = index.data(Qt::EditRole);
+    const int at = box->findData(PlanModel::column(index) == PlanColumn::Band ? QVariant(value.toInt())
+                                                                              : QVariant(value.toString()));
+    if (at >= 0)
+        box->setCurrentIndex(at);
+    else
+        box->setEditText(value.toString());
+}
+
+void PlanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (PlanModel::column(index) == PlanColumn::Band) {
+        model->setData(index, QString::number(box->currentData().toInt()));
+        return;
+    }
+    // A chosen entry gives its channel name; typed text is taken as it is.
+    const int at = box->findText(box->currentText());
+    model->setData(index, at >= 0 ? box->itemData(at).toString() : box->currentText().trimmed());
+}
