@@ -23,7 +23,17 @@ const Real48 kBandConstants[4] = {
 
 constexpr const char* kAttention = "Attention!";
 
-long double Load(const Real48& value)
+// The formulas' constants, as the compiler rounds their decimal literals.
+constexpr Extended k4_12 = ExtendedConstant(0x83D70A3D70A3D70A, -61);
+constexpr Extended k2_18 = ExtendedConstant(0x8B851EB851EB851F, -62);
+constexpr Extended k0_1 = ExtendedConstant(0xCCCCCCCCCCCCCCCD, -67);
+constexpr Extended k0_16 = ExtendedConstant(0xA3D70A3D70A3D70A, -66);
+constexpr Extended k0_001 = ExtendedConstant(0x83126E978D4FDF3B, -73);
+#if !VEXNO_EXTENDED_SOFT
+static_assert(k4_12 == 4.12L && k2_18 == 2.18L && k0_1 == 0.1L && k0_16 == 0.16L && k0_001 == 0.001L);
+#endif
+
+Extended Load(const Real48& value)
 {
     return LoadReal48(value);
 }
@@ -34,13 +44,13 @@ long double Load(const Real48& value)
 // a failed run costs most, so a trial that fails does not throw.
 struct CheckedRun {
     using Ops = fpu::Checked;
-    static void Store(Real48& dest, long double value) { StoreReal48(dest, value); }
+    static void Store(Real48& dest, Extended value) { StoreReal48(dest, value); }
 };
 
 struct TrialRun {
     using Ops = fpu::Unchecked;
     bool storeFailed = false;
-    void Store(Real48& dest, long double value)
+    void Store(Real48& dest, Extended value)
     {
         if (!TryStoreReal48(dest, value))
             storeFailed = true;
@@ -68,20 +78,20 @@ std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view
 
 // Step 11, the radio horizon r from the stored heights.
 template <class Ops>
-long double RadioHorizon(const Real48& H, const Real48& h)
+Extended RadioHorizon(const Real48& H, const Real48& h)
 {
-    const long double rootH = Ops::Sqrt(Load(H));
-    const long double rooth = Ops::Sqrt(Load(h));
-    return Ops::Mul(Ops::Add(rooth, rootH), 4.12L);
+    const Extended rootH = Ops::Sqrt(Load(H));
+    const Extended rooth = Ops::Sqrt(Load(h));
+    return Ops::Mul(Ops::Add(rooth, rootH), k4_12);
 }
 
 // Steps 23 and 24, the two ratios the m chart is read with.
-long double RootHOverH(const TWorkingValues& w)
+Extended RootHOverH(const TWorkingValues& w)
 {
     return Checked::Sqrt(Checked::Div(Load(w.h), Load(w.H)));
 }
 
-long double ROverR(const TWorkingValues& w)
+Extended ROverR(const TWorkingValues& w)
 {
     return Checked::Div(Load(w.R), w.r);
 }
@@ -96,16 +106,17 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
     w.r = RadioHorizon<Ops>(w.H, w.h);
 
     step = 12;
-    run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
+    run.Store(w.lambda, Ops::Div(Extended(300), Load(w.f)));
 
     step = 13;
-    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
+    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), Extended(1000)),
+                              Ops::Mul(Load(w.H), Extended(4))));
 
     step = 14;
     {
-        const long double product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
-        const long double numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
-        const long double denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
+        const Extended product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), k2_18), Load(w.H)), Load(w.h));
+        const Extended numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
+        const Extended denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
         run.Store(w.Ea, Ops::Div(numerator, denominator));
     }
 
@@ -117,18 +128,18 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
 
     step = 17;
     {
-        const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
+        const Extended exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), Extended(-1)), Load(w.L)), k0_1);
         run.Store(w.A, Ops::Pow10(exponent));
     }
 
     step = 18;
     {
-        const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
+        const Extended q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), k0_16));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
     }
 
     step = 19;
-    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
+    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), Extended(20)));
 }
 
 // Runs the formulas on a copy of the record with one flag test at the end,
@@ -161,7 +172,7 @@ std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::i
     StoreReal48(w.H, H);
     StoreReal48(w.h, h);
     StoreReal48(w.R, R);
-    if (Load(w.R) < 1.0L)
+    if (Load(w.R) < Extended(1))
         w.R = kOne;
     fpu::ClearFlags();
     try {
@@ -195,7 +206,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = 3;
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
-        if (Load(w.R) < 1.0L) {
+        if (Load(w.R) < Extended(1)) {
             host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
@@ -204,7 +215,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = 4;
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
-        if (Load(w.f) < 1.0L) {
+        if (Load(w.f) < Extended(1)) {
             host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
@@ -213,7 +224,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = 5;  // watts to kilowatts, by the Extended 0.001
         in.P = ReadSpin(host, CalcInput::P, in);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
-        StoreReal48(w.P, Checked::Mul(*in.P, 0.001L));
+        StoreReal48(w.P, Checked::Mul(*in.P, k0_001));
 
         step = 6;
         in.mText = host.ReadText(CalcInput::m);

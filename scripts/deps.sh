@@ -13,7 +13,7 @@ run_packages=(
 )
 test_packages=(
     "${run_packages[@]}"
-    libgtest-dev googletest libbenchmark-dev
+    libgtest-dev googletest libbenchmark-dev libmpfr-dev
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev locales-all
     python3-xlib gdb dbus-daemon
