@@ -6,15 +6,20 @@
 #include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <mutex>
+#include <new>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -28,6 +33,8 @@ namespace {
 // Input is read in blocks of this size; each block's complete lines go to
 // one worker as one chunk.
 constexpr std::size_t kReadBytes = 32 * 1024;
+
+constexpr const char* kOutOfMemory = "out of memory";
 
 constexpr std::string_view kOverlongProblem = "the line is longer than 1 MiB (1048576 bytes)";
 
@@ -79,12 +86,24 @@ struct Chunk {
     bool done = false;
 };
 
-// The reader (the calling thread) cuts the input into chunks, jobs workers
+// Chunks in the ring: two for each worker that can run at once (one being
+// answered, one waiting) and two for the reader. Workers beyond the cores
+// would only add chunks, and so memory, without answering any faster.
+std::size_t RingSize(unsigned jobs)
+{
+    return 2 * std::size_t{std::min(std::max(jobs, 1u), AvailableCores())} + 2;
+}
+
+// The reader (the calling thread) cuts the input into chunks, the workers
 // answer them and write the answers in input order. A ring of chunks bounds
-// the memory: the reader waits when all are in use.
+// the memory whatever the number of jobs: the reader waits when all are in
+// use, and no more workers start than the ring can keep busy.
 class Pipeline {
 public:
-    Pipeline(int in, int out, unsigned jobs) : in_(in), out_(out), jobs_(jobs == 0 ? 1 : jobs), ring_(2 * jobs_ + 2) {}
+    Pipeline(int in, int out, unsigned jobs)
+        : in_(in), out_(out), ring_(RingSize(jobs)), workers_(std::min<std::size_t>(std::max(jobs, 1u), ring_.size()))
+    {
+    }
 
     std::string Run()
     {
@@ -98,10 +117,28 @@ public:
         if (wake_ < 0)
             return ErrorText("cannot start", errno);
 
+        // Fewer workers than asked for will do when the system cannot start
+        // more; none cannot.
         std::vector<std::thread> threads;
-        for (unsigned i = 0; i < jobs_; ++i)
-            threads.emplace_back([this] { AnswerChunks(); });
-        ReadLines();
+        std::string notStarted;
+        try {
+            threads.reserve(workers_);
+            while (threads.size() < workers_)
+                threads.emplace_back([this] { AnswerChunks(); });
+        } catch (const std::system_error& error) {
+            notStarted = error.code().message();
+        } catch (const std::bad_alloc&) {
+            notStarted = kOutOfMemory;
+        }
+        if (threads.empty()) {
+            ::close(wake_);
+            return "cannot start a worker thread: " + notStarted;
+        }
+        try {
+            ReadLines();
+        } catch (const std::bad_alloc&) {
+            Fail(kOutOfMemory, true);
+        }
         {
             std::lock_guard lock(mutex_);
             inputEnded_ = true;
@@ -246,6 +283,15 @@ private:
 
     void AnswerChunks()
     {
+        try {
+            AnswerChunksUntilDone();
+        } catch (const std::bad_alloc&) {
+            Fail(kOutOfMemory, true);
+        }
+    }
+
+    void AnswerChunksUntilDone()
+    {
         // The x87 control word belongs to each thread.
         if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
             Fail("cannot calculate here: " + problem, true);
@@ -302,13 +348,15 @@ private:
         writing_ = false;
     }
 
-    // Writes all of data, waiting whenever a non-blocking descriptor is full.
+    // Writes all of data, whole lines, waiting whenever a non-blocking
+    // descriptor is full. On an error the answers end at the last whole line.
     bool WriteAll(std::string_view data)
     {
-        while (!data.empty()) {
-            const ssize_t written = ::write(out_, data.data(), data.size());
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t written = ::write(out_, data.data() + done, data.size() - done);
             if (written >= 0) {
-                data.remove_prefix(static_cast<std::size_t>(written));
+                done += static_cast<std::size_t>(written);
                 continue;
             }
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -318,19 +366,36 @@ private:
             } else if (errno == EINTR) {
                 continue;
             }
-            Fail(ErrorText("cannot write the answers", errno), true);
+            const int error = errno;
+            CutPartialLine(data.substr(0, done));
+            Fail(ErrorText("cannot write the answers", error), true);
             return false;
         }
         return true;
     }
 
+    // A full disk takes the start of a line and refuses the rest: where the
+    // answers go to a file, the piece of a line is cut off again. (A pipe or
+    // terminal cannot take it back, but an error there means nobody reads.)
+    void CutPartialLine(std::string_view written)
+    {
+        const std::size_t partial = written.size() - (written.rfind('\n') + 1);  // npos + 1 is 0
+        struct stat file;
+        if (partial == 0 || ::fstat(out_, &file) != 0 || !S_ISREG(file.st_mode))
+            return;
+        const off_t end = ::lseek(out_, 0, SEEK_CUR);
+        if (end >= static_cast<off_t>(partial)) {
+            [[maybe_unused]] const int cut = ::ftruncate(out_, end - static_cast<off_t>(partial));
+        }
+    }
+
     const int in_, out_;
-    const unsigned jobs_;
     int wake_ = -1;  // readable once the run must stop
 
     std::mutex mutex_;
     std::condition_variable workReady_, slotFree_;
     std::vector<Chunk> ring_;
+    const std::size_t workers_;
     // Chunks handed to the workers, taken by them, and written, counted from
     // the start; chunk n lives in ring_[n % ring_.size()].
     std::uint64_t filled_ = 0, taken_ = 0, written_ = 0;
@@ -364,7 +429,11 @@ unsigned AvailableCores()
 
 std::string RunBatchOnDescriptors(int in, int out, unsigned jobs)
 {
-    return Pipeline(in, out, jobs).Run();
+    try {
+        return Pipeline(in, out, jobs).Run();
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemory;
+    }
 }
 
 std::string RunBatch(std::istream& in, std::ostream& out, unsigned jobs)
