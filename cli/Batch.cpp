@@ -117,25 +117,24 @@ public:
         if (wake_ < 0)
             return ErrorText("cannot start", errno);
 
-        // Fewer workers than asked for will do when the system cannot start
-        // more; none cannot.
-        std::vector<std::thread> threads;
-        std::string notStarted;
-        try {
-            threads.reserve(workers_);
-            while (threads.size() < workers_)
-                threads.emplace_back([this] { AnswerChunks(); });
-        } catch (const std::system_error& error) {
-            notStarted = error.code().message();
-        } catch (const std::bad_alloc&) {
-            notStarted = kOutOfMemory;
-        }
-        if (threads.empty()) {
+        if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
             ::close(wake_);
-            return "cannot start a worker thread: " + notStarted;
+            return "cannot calculate here: " + problem;
         }
+        // The reader answers too, so the workers are one thread fewer than
+        // the jobs; fewer still will do when the system cannot start more.
+        std::vector<std::thread> threads;
+        try {
+            threads.reserve(workers_ - 1);
+            while (threads.size() < workers_ - 1)
+                threads.emplace_back([this] { AnswerChunks(); });
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
+        workerThreads_ = threads.size();
         try {
             ReadLines();
+            AnswerUntakenChunks();
         } catch (const std::bad_alloc&) {
             Fail(kOutOfMemory, true);
         }
@@ -169,10 +168,20 @@ private:
         }
     }
 
+    // The chunk to fill next. While all are in use the reader answers one
+    // no worker has taken: on a busy machine the workers may not run for a
+    // while, and the reader is running now.
     Chunk* NextFreeChunk()
     {
         std::unique_lock lock(mutex_);
-        if (!stop_ && filled_ - written_ >= ring_.size()) {
+        while (!stop_ && filled_ - written_ >= ring_.size()) {
+            if (taken_ < filled_) {
+                Chunk& chunk = ring_[taken_++ % ring_.size()];
+                lock.unlock();
+                AnswerChunk(chunk, readerAnswerer_);
+                lock.lock();
+                continue;
+            }
             readerWaiting_ = true;
             slotFree_.wait(lock, [this] { return stop_ || filled_ - written_ < ring_.size(); });
             readerWaiting_ = false;
@@ -190,7 +199,10 @@ private:
             chunk.done = false;
             ++filled_;
         }
-        workReady_.notify_one();
+        if (workerThreads_ == 0)
+            AnswerUntakenChunks();  // answered before the reader waits for more input
+        else
+            workReady_.notify_one();
     }
 
     // Reads what the input has, up to size bytes, waiting for it when the
@@ -307,21 +319,43 @@ private:
                     return;
                 chunk = &ring_[taken_++ % ring_.size()];
             }
-            chunk->output.clear();
-            if (chunk->overlongFirst)
-                LineAnswerer::AnswerOverlong(chunk->output);
-            const char* line = chunk->input.data() + chunk->begin;
-            const char* end = chunk->input.data() + chunk->end;
-            while (line < end) {
-                const auto* newline =
-                    static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-                answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk->output);
-                line = newline + 1;
+            AnswerChunk(*chunk, answerer);
+        }
+    }
+
+    // Answers a chunk taken from the ring, then writes what is done in order.
+    void AnswerChunk(Chunk& chunk, LineAnswerer& answerer)
+    {
+        chunk.output.clear();
+        if (chunk.overlongFirst)
+            LineAnswerer::AnswerOverlong(chunk.output);
+        const char* line = chunk.input.data() + chunk.begin;
+        const char* end = chunk.input.data() + chunk.end;
+        while (line < end) {
+            const auto* newline =
+                static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+            answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk.output);
+            line = newline + 1;
+        }
+        std::unique_lock lock(mutex_);
+        chunk.done = true;
+        if (!writing_)
+            WriteDoneChunks(lock);
+    }
+
+    // The reader's own share of the answering: the chunks no worker has
+    // taken yet, answered in its own thread, without a hand-over.
+    void AnswerUntakenChunks()
+    {
+        for (;;) {
+            Chunk* chunk;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_ || taken_ == filled_)
+                    return;
+                chunk = &ring_[taken_++ % ring_.size()];
             }
-            std::unique_lock lock(mutex_);
-            chunk->done = true;
-            if (!writing_)
-                WriteDoneChunks(lock);
+            AnswerChunk(*chunk, readerAnswerer_);
         }
     }
 
@@ -395,7 +429,9 @@ private:
     std::mutex mutex_;
     std::condition_variable workReady_, slotFree_;
     std::vector<Chunk> ring_;
-    const std::size_t workers_;
+    const std::size_t workers_;      // jobs that can be busy at once, the reader's included
+    std::size_t workerThreads_ = 0;  // the threads started besides the reader
+    LineAnswerer readerAnswerer_;
     // Chunks handed to the workers, taken by them, and written, counted from
     // the start; chunk n lives in ring_[n % ring_.size()].
     std::uint64_t filled_ = 0, taken_ = 0, written_ = 0;

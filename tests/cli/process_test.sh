@@ -51,15 +51,13 @@ peak() { /usr/bin/time -f %M "$calc" --batch --jobs "$1" < "$work/blank" 2>&1 >/
 one=$(peak 1) many=$(peak 256)
 (( many <= 3 * one )) || fail "memory grows with the jobs: ${one} KB at 1, ${many} KB at 256"
 
-# Threads whose stacks cannot be had: with room for two, the others are
-# done without; with room for none, a message.
-status=0
-prlimit --as=$((2500 << 20)) --stack=$((1 << 30)) "$calc" --batch --jobs 256 < "$work/cases" > "$work/some" 2> "$work/err" || status=$?
-[[ $status -eq 0 ]] || fail "with room for some workers the batch must go on, got $status: $(cat "$work/err")"
-cmp -s "$work/all" "$work/some" || fail "fewer workers must give the same answers"
-status=0
-prlimit --as=$((4 << 30)) --stack=$((1 << 40)) "$calc" --batch --jobs 2 < "$work/cases" > /dev/null 2> "$work/err" || status=$?
-[[ $status -eq 1 ]] || fail "no worker at all must end with status 1, got $status"
-[[ $(cat "$work/err") == "vexno-calc: cannot start a worker thread: Resource temporarily unavailable" ]] ||
-    fail "message: $(cat "$work/err")"
+# Threads whose stacks cannot be had: with room for two, or for none, the
+# batch is answered all the same by the threads it has.
+for limits in "--as=$((2500 << 20)) --stack=$((1 << 30))" "--as=$((4 << 30)) --stack=$((1 << 40))"; do
+    status=0
+    # shellcheck disable=SC2086 # two options in one word
+    prlimit $limits "$calc" --batch --jobs 256 < "$work/cases" > "$work/some" 2> "$work/err" || status=$?
+    [[ $status -eq 0 ]] || fail "with $limits the batch must go on, got $status: $(cat "$work/err")"
+    cmp -s "$work/all" "$work/some" || fail "fewer threads must give the same answers ($limits)"
+done
 echo "ok"
