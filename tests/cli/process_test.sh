@@ -44,12 +44,13 @@ size=$(stat -c %s "$work/cut")
 [[ $(tail -c 1 "$work/cut" | od -An -c | tr -d ' ') == '\n' ]] || fail "the answers end in the middle of a line"
 head -c "$size" "$work/all" | cmp -s - "$work/cut" || fail "the answers written differ from the full run's"
 
-# Memory does not grow with the number of jobs: blank lines, whose answers
-# are the longest for their input, at 1 and 256 jobs.
+# Memory does not grow with jobs beyond the cores: blank lines, whose
+# answers are the longest for their input, at one job a core and at 256.
 head -c 1000000 /dev/zero | tr '\0' '\n' > "$work/blank"
 peak() { /usr/bin/time -f %M "$calc" --batch --jobs "$1" < "$work/blank" 2>&1 >/dev/null; }
-one=$(peak 1) many=$(peak 256)
-(( many <= 3 * one )) || fail "memory grows with the jobs: ${one} KB at 1, ${many} KB at 256"
+cores=$(nproc)
+one=$(peak "$cores") many=$(peak 256)
+(( many <= 2 * one )) || fail "memory grows with the jobs: ${one} KB at $cores, ${many} KB at 256"
 
 # Threads whose stacks cannot be had: with room for two, or for none, the
 # batch is answered all the same by the threads it has.
