@@ -142,6 +142,17 @@ Plan ReadDocument(Json document)
     document.erase(version);
 
     Plan plan;
+    for (const auto& [key, text] : {std::pair{"title", &plan.title}, std::pair{"remarks", &plan.remarks}}) {
+        const auto member = document.find(key);
+        if (member == document.end())
+            continue;
+        if (!member->is_string())
+            Refuse("\"" + std::string(key) + "\" must be a text, not " + TypeName(*member));
+        *text = member->get<std::string>();
+        if (text->size() > kMaxPlanRemarks)
+            Refuse("\"" + std::string(key) + "\" is longer than " + std::to_string(kMaxPlanRemarks) + " bytes");
+        document.erase(member);
+    }
     auto site = document.find("site");
     if (site == document.end())
         Refuse("\"site\" is missing");
@@ -209,6 +220,10 @@ std::string WritePlan(const Plan& plan)
     Json document;
     document["format"] = kPlanFormat;
     document["version"] = kPlanVersion;
+    if (!plan.title.empty())
+        document["title"] = plan.title;
+    if (!plan.remarks.empty())
+        document["remarks"] = plan.remarks;
     Json site;
     site["h"] = plan.site.h;
     site["beta"] = plan.site.beta;

@@ -523,12 +523,14 @@ ResultText* TForm1::resultControl(vexno::CalcResult result) const
 void TForm1::OvalButton1Click()
 {
     MainWindowCalcHost host(*this);
+    const QString inputs = InputsTableText(*this);
     if (!vexno::Calculate(workingValues_, host, vexno::DecimalSeparator()))
         return;
+    calculatedInputs_ = inputs;
     // The chart marks the point the ratios now shown pick.
     if (Form5)
         Form5->ShowPoint(vexno::ChartRatiosOf(workingValues_));
-    announcer_->announce(QStringLiteral("Required gain: %1 db.").arg(Label25->text()));
+    announcer_->announce(QStringLiteral("Required gain: %1 dB.").arg(Label25->text()));
 }
 
 void TForm1::OvalButton2Click()
@@ -549,7 +551,10 @@ void TForm1::OvalButton4Click()
 
 void TForm1::CopyResults1Click()
 {
-    QGuiApplication::clipboard()->setText(ResultsTableText(*this));
+    // The inputs the shown results came from, not what the boxes say since;
+    // before any calculation the results are the window's first ones.
+    QGuiApplication::clipboard()->setText(
+        ResultsTableText(*this, calculatedInputs_.isEmpty() ? InputsTableText(*this) : calculatedInputs_));
 }
 
 void TForm1::UseFrequency(int megahertz)

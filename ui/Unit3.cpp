@@ -13,6 +13,7 @@
 TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("TV Channels Table"), 547, 397);
+    CloseOnEscape(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

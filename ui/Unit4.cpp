@@ -11,6 +11,7 @@
 TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Help"), 385, 351);
+    CloseOnEscape(this);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -34,6 +34,7 @@ QString FromUtf8(const std::string& text)
 TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("Choose m:"), 256, kClientHeight);
+    CloseOnEscape(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -12,6 +12,7 @@
 
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
+#include "ui/common/InputMark.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/WindowFont.h"
 
@@ -25,11 +26,6 @@ constexpr int kArrowRightInset = 3;
 constexpr int kArrowTopInset = 2;
 constexpr int kArrowHeightShortfall = 5;
 constexpr int kTextGap = 2;
-
-// The mark of a text that is not a whole number: a red corner, inside the
-// border, that covers no character.
-constexpr int kMarkSide = 6;
-const QColor kMarkColour(0xD0, 0x10, 0x10);
 
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
@@ -152,13 +148,7 @@ void TSpinEdit::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const QPointF corner(frame, frame);
-    const qreal side = Scaled(kMarkSide);
-    const QPointF triangle[] = {corner, corner + QPointF(side, 0), corner + QPointF(0, side)};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkColour);
-    painter.drawPolygon(triangle, 3);
+    PaintInputMark(painter, QPointF(frame, frame), Scaled(kInputMarkSide));
 }
 
 std::int32_t TSpinEdit::value() const
