@@ -13,6 +13,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/FormCreation.h"
 #include "ui/app/SessionBus.h"
+#include "ui/app/WindowTranslations.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     KeepSessionBusFromStarting();
 
     QApplication app(argc, argv);
+    LoadWindowTranslations(app);
     if (!fpuProblem.empty()) {
         ShowErrorBox(QStringLiteral("Application Error"), QString::fromStdString(fpuProblem));
         return 1;
