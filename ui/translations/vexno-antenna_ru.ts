@@ -89,8 +89,7 @@
     <message>
         <source>This program will help you to calculate a necessary gain of the antenna to 
 receive a TV channel you want.</source>
-        <translation>Программа поможет рассчитать, какой коэффициент усиления должна иметь 
-антенна, чтобы принимать нужный вам телеканал.</translation>
+        <translation>Программа поможет рассчитать, какой коэффициент усиления должна иметь антенна, чтобы принимать нужный вам телеканал.</translation>
     </message>
     <message>
         <source>PARAMETERS:
@@ -127,8 +126,8 @@ L - длина фидера; </translation>
 antennas, press Calculate button and read the \/(h/H) 
 and R/r values. Then define your &apos;m&apos;. To do this, press the m? button. 
 Next, enter the rest of data.</source>
-        <translation>Расчёт идёт в 2 этапа. Сначала введите только высоты антенн и расстояние 
-между ними, нажмите кнопку «Рассчитать!» и прочтите значения \/(h/H) 
+        <translation>Расчёт идёт в 2 этапа. Сначала введите только высоты антенн и расстояние между
+ними, нажмите кнопку «Рассчитать!» и прочтите значения \/(h/H) 
 и R/r. Затем определите своё &apos;m&apos;: для этого нажмите кнопку m?. 
 После этого введите остальные данные.</translation>
     </message>
@@ -265,8 +264,8 @@ Next, enter the rest of data.</source>
     <message>
         <source>Antenna amplification (with 
 amplifer) for your case must be:</source>
-        <translation>Требуемый коэффициент усиления 
-антенны (с усилителем):</translation>
+        <translation>Требуемое усиление антенны
+(с усилителем):</translation>
     </message>
     <message>
         <source>Calculate!</source>
@@ -275,8 +274,8 @@ amplifer) for your case must be:</source>
     <message>
         <source>For m and beta* use dots or commas 
 depending on your country.</source>
-        <translation>В m и beta* ставьте точку или запятую 
-по правилам вашей страны.</translation>
+        <translation>m и beta* — с точкой или
+запятой, как принято у вас.</translation>
     </message>
     <message>
         <source>square root of h over H</source>

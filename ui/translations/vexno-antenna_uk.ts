@@ -89,8 +89,7 @@
     <message>
         <source>This program will help you to calculate a necessary gain of the antenna to 
 receive a TV channel you want.</source>
-        <translation>Програма допоможе розрахувати, який коефіцієнт підсилення повинна мати 
-антена, щоб приймати потрібний вам телеканал.</translation>
+        <translation>Програма допоможе розрахувати, який коефіцієнт підсилення повинна мати антена, щоб приймати потрібний вам телеканал.</translation>
     </message>
     <message>
         <source>PARAMETERS:
@@ -127,8 +126,8 @@ L - довжина фідера; </translation>
 antennas, press Calculate button and read the \/(h/H) 
 and R/r values. Then define your &apos;m&apos;. To do this, press the m? button. 
 Next, enter the rest of data.</source>
-        <translation>Розрахунок відбувається у 2 етапи. Спочатку введіть лише висоти антен і відстань 
-між ними, натисніть кнопку «Розрахувати!» і прочитайте значення \/(h/H) 
+        <translation>Розрахунок відбувається у 2 етапи. Спочатку введіть лише висоти антен і відстань між
+ними, натисніть кнопку «Розрахувати!» і прочитайте значення \/(h/H) 
 та R/r. Потім визначте своє &apos;m&apos;: для цього натисніть кнопку m?. 
 Після цього введіть решту даних.</translation>
     </message>
@@ -265,8 +264,8 @@ Next, enter the rest of data.</source>
     <message>
         <source>Antenna amplification (with 
 amplifer) for your case must be:</source>
-        <translation>Потрібний коефіцієнт підсилення 
-антени (з підсилювачем):</translation>
+        <translation>Потрібне підсилення антени
+(з підсилювачем):</translation>
     </message>
     <message>
         <source>Calculate!</source>
@@ -275,8 +274,8 @@ amplifer) for your case must be:</source>
     <message>
         <source>For m and beta* use dots or commas 
 depending on your country.</source>
-        <translation>У m і beta* ставте крапку або кому 
-за правилами вашої країни.</translation>
+        <translation>m і beta* — з крапкою або
+комою, як заведено у вас.</translation>
     </message>
     <message>
         <source>square root of h over H</source>
