@@ -5,6 +5,7 @@
 #include "calc/Fpu.h"
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -21,7 +22,9 @@ const Real48 kBandConstants[4] = {
     MakeReal48(0x7F, 0x93, 0x18, 0x04, 0x56, 0x4E),  // IV,V  0.403
 };
 
-constexpr const char* kAttention = "Attention!";
+// The warnings are marked for the catalogues; hosts translate them as they
+// show them, and the JSON layouts keep them as they are.
+constexpr const char* kAttention = Translatable("Attention!");
 
 long double Load(const Real48& value)
 {
@@ -267,7 +270,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
-            host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
+            host.ShowMessageWithNote(Translatable("R must be >0!"), kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
         }
@@ -276,7 +279,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
-            host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
+            host.ShowMessageWithNote(Translatable("f must be >0!"), kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
         }

@@ -14,6 +14,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/FormCreation.h"
 #include "ui/app/SessionBus.h"
+#include "ui/app/WindowTranslations.h"
 #include "ui/planwindow/PlanWindowFactory.h"
 
 namespace {
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationVersion(
         QString::fromUtf8(vexno::kPackageVersion.data(), static_cast<qsizetype>(vexno::kPackageVersion.size())));
+    LoadWindowTranslations(app);
     if (!fpuProblem.empty()) {
         if (pdf) {
             std::fprintf(stderr, "vexno-antenna: %s\n", fpuProblem.c_str());

@@ -47,8 +47,8 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name, c
 
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(this, Qt::UpArrow, "UpButton", QStringLiteral("step up"))),
-      down_(MakeArrow(this, Qt::DownArrow, "DownButton", QStringLiteral("step down")))
+      up_(MakeArrow(this, Qt::UpArrow, "UpButton", tr("step up"))),
+      down_(MakeArrow(this, Qt::DownArrow, "DownButton", tr("step down")))
 {
     // A held arrow "clicks" on every repeat and once more on release over it.
     connect(up_, &QToolButton::clicked, this, &TSpinButton::upClick);
@@ -137,8 +137,8 @@ QString TSpinEdit::notWholeNumberNote() const
 {
     const QString text = this->text();
     if (text.isEmpty())
-        return QStringLiteral("The box is empty, which is not a whole number: it counts as 0.");
-    return QStringLiteral("'%1' is not a whole number: it counts as 0.").arg(text);
+        return tr("The box is empty, which is not a whole number: it counts as 0.");
+    return tr("'%1' is not a whole number: it counts as 0.").arg(text);
 }
 
 void TSpinEdit::paintEvent(QPaintEvent* event)
