@@ -88,8 +88,8 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
         // The message and the sentence quote the input texts: shown escaped.
-        err << "vexno-calc: " << TerminalSafe(failure.message) << " (" << failure.errorClass << " at step "
-            << failure.step << ")\n"
+        err << "vexno-calc: " << TerminalSafe(failure.message) << " (" << FailureClassName(failure.errorClass)
+            << " at step " << failure.step << ")\n"
             << TerminalSafe(explanation.sentence) << '\n';
         return;
     }
