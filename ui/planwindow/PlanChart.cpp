@@ -12,6 +12,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanModel.h"
 
 namespace {
@@ -19,14 +20,9 @@ namespace {
 // More curves than this make the legend a wall of names.
 constexpr int kLegendLimit = 10;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QString AxisTitle(std::string_view symbol, std::string_view unit)
 {
-    return Q(std::string(symbol) + ", " + std::string(unit));
+    return FromUtf8(std::string(symbol) + ", " + std::string(unit));
 }
 
 }  // namespace
@@ -165,7 +161,8 @@ void PlanChart::redraw()
         const std::vector<vexno::GainPoint>& points = curveOf(station);
         for (const vexno::GainPoint& point : points)
             extend(point.R, point.gain);
-        if (const QString name = Q(vexno::StationLabel(plan, static_cast<std::size_t>(station))); curve->name() != name)
+        if (const QString name = FromUtf8(vexno::StationLabel(plan, static_cast<std::size_t>(station)));
+            curve->name() != name)
             curve->setName(name);
         if (shown_[slot] == station)
             continue;  // drawn already and unchanged

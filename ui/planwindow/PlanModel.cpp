@@ -7,16 +7,12 @@
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/ChannelChoices.h"
 
 using vexno::PlanColumn;
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string* TextOf(vexno::PlanStation& station, PlanColumn column)
 {
@@ -32,15 +28,6 @@ std::string* TextOf(vexno::PlanStation& station, PlanColumn column)
     }
 }
 
-// The band from what an editor gives: its number or its caption.
-int BandFrom(const QString& text)
-{
-    for (std::size_t i = 0; i < vexno::kBandCaptions.size(); ++i)
-        if (text == QString::number(i + 1) || text == QString::fromUtf8(vexno::kBandCaptions[i]))
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
 }  // namespace
 
 PlanModel::PlanModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -49,7 +36,7 @@ QString PlanModel::summaryText() const
 {
     QStringList lines;
     for (const std::string& sentence : vexno::SummarySentences(summary_, plan_, outcomes_))
-        lines.append(Q(sentence));
+        lines.append(FromUtf8(sentence));
     return lines.join(u'\n');
 }
 
@@ -152,20 +139,20 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
     const vexno::StationOutcome& outcome = outcomes_[row];
     const PlanColumn col = column(index);
     switch (role) {
-    case Qt::DisplayRole: return Q(vexno::PlanCell(station, outcome, col));
+    case Qt::DisplayRole: return FromUtf8(vexno::PlanCell(station, outcome, col));
     case Qt::EditRole:
         if (col == PlanColumn::Band)
             return station.band;
-        return Q(vexno::PlanCell(station, vexno::StationOutcome{}, col));
+        return FromUtf8(vexno::PlanCell(station, vexno::StationOutcome{}, col));
     case Qt::ToolTipRole:
         if (col == PlanColumn::Notes || (!outcome.Computed() && !isInput(col)))
-            return Q(vexno::StationNotes(outcome));
+            return FromUtf8(vexno::StationNotes(outcome));
         if (col == PlanColumn::m && station.MIsAuto())
             return tr("m read off the chart for this station");
-        return Q(vexno::PlanCell(station, outcome, col));
+        return FromUtf8(vexno::PlanCell(station, outcome, col));
     case Qt::AccessibleTextRole: {
-        const QString text = Q(vexno::PlanCell(station, outcome, col));
-        return Q(vexno::PlanColumnHeader(col)) + QStringLiteral(": ") + (text.isEmpty() ? tr("empty") : text);
+        const QString text = FromUtf8(vexno::PlanCell(station, outcome, col));
+        return FromUtf8(vexno::PlanColumnHeader(col)) + QStringLiteral(": ") + (text.isEmpty() ? tr("empty") : text);
     }
     case Qt::DecorationRole:
         if (col != PlanColumn::Notes)
@@ -189,7 +176,7 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     const auto col = static_cast<PlanColumn>(section);
     if (role == Qt::DisplayRole)
-        return Q(vexno::PlanColumnHeader(col));
+        return FromUtf8(vexno::PlanColumnHeader(col));
     if (role == Qt::ToolTipRole) {
         if (const auto input = [col]() -> std::optional<vexno::CalcInput> {
                 switch (col) {
@@ -202,9 +189,9 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
                 default: return std::nullopt;
                 }
             }())
-            return Q(std::string(vexno::QuantityOf(*input).meaning));
+            return FromUtf8(std::string(vexno::QuantityOf(*input).meaning));
         if (col >= PlanColumn::r && col <= PlanColumn::Gain)
-            return Q(std::string(
+            return FromUtf8(std::string(
                 vexno::QuantityOf(static_cast<vexno::CalcResult>(section - static_cast<int>(PlanColumn::r))).meaning));
     }
     return {};
@@ -229,7 +216,8 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (utf8.size() > vexno::kMaxPlanText)
         return false;  // a file could not keep it
     if (col == PlanColumn::Band) {
-        const int band = BandFrom(text);
+        // An editor gives the band's number or its caption.
+        const int band = vexno::ParseBand(utf8).value_or(0);
         if (band == 0 || band == station.band)
             return band != 0;
         station.band = band;
@@ -249,7 +237,7 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
         *field = utf8;
         // f typed by hand no longer is the channel's.
         if (col == PlanColumn::f)
-            if (const ChannelChoice* choice = FindChannel(Q(station.channel));
+            if (const ChannelChoice* choice = FindChannel(FromUtf8(station.channel));
                 choice && std::to_string(choice->frequency) != utf8)
                 station.channel.clear();
     }

@@ -7,19 +7,16 @@
 #include <QUrl>
 
 #include "calc/Quantities.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanModel.h"
 
 namespace {
 
-QString Q(const std::string& text)
+// A text of the plan's, ready to stand in the report's HTML.
+QString HtmlEscaped(std::string_view text)
 {
-    return QString::fromStdString(text).toHtmlEscaped();
-}
-
-QString Q(std::string_view text)
-{
-    return Q(std::string(text));
+    return FromUtf8(text).toHtmlEscaped();
 }
 
 }  // namespace
@@ -36,20 +33,23 @@ QString PlanReportHtml(const PlanModel& model, const QString& title)
     QStringList parts;
     for (const auto& [input, text] : site) {
         const vexno::Quantity& quantity = vexno::QuantityOf(input);
-        parts.append(QStringLiteral("%1 = %2 %3").arg(Q(quantity.symbol), Q(*text), Q(quantity.unit)).trimmed());
+        parts.append(QStringLiteral("%1 = %2 %3")
+                         .arg(HtmlEscaped(quantity.symbol), HtmlEscaped(*text), HtmlEscaped(quantity.unit))
+                         .trimmed());
     }
     html += parts.join(QStringLiteral(", ")) + QStringLiteral("</p>");
 
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"font-size:7pt\"><tr>");
     for (int c = 0; c < vexno::kPlanColumnCount; ++c)
-        html += QStringLiteral("<th>%1</th>").arg(Q(vexno::PlanColumnHeader(static_cast<vexno::PlanColumn>(c))));
+        html +=
+            QStringLiteral("<th>%1</th>").arg(HtmlEscaped(vexno::PlanColumnHeader(static_cast<vexno::PlanColumn>(c))));
     html += QStringLiteral("</tr>");
     for (std::size_t i = 0; i < plan.stations.size(); ++i) {
         html += QStringLiteral("<tr>");
         for (int c = 0; c < vexno::kPlanColumnCount; ++c)
-            html +=
-                QStringLiteral("<td>%1</td>")
-                    .arg(Q(vexno::PlanCell(plan.stations[i], model.outcomes()[i], static_cast<vexno::PlanColumn>(c))));
+            html += QStringLiteral("<td>%1</td>")
+                        .arg(HtmlEscaped(
+                            vexno::PlanCell(plan.stations[i], model.outcomes()[i], static_cast<vexno::PlanColumn>(c))));
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");

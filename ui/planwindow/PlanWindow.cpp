@@ -20,6 +20,7 @@
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanDelegate.h"
 #include "ui/planwindow/PlanModel.h"
@@ -27,11 +28,6 @@
 #include "ui/planwindow/RecentPlans.h"
 
 namespace {
-
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The four site inputs, in the order the window shows them.
 constexpr std::array<vexno::CalcInput, 4> kSiteInputs = {vexno::CalcInput::h, vexno::CalcInput::betaStar,
@@ -47,7 +43,8 @@ std::string& SiteText(vexno::PlanSite& site, std::size_t at)
     }
 }
 
-const QString kFileFilter = QStringLiteral("Reception plans (*.%1);;All files (*)").arg(Q(vexno::kPlanExtension));
+const QString kFileFilter =
+    QStringLiteral("Reception plans (*.%1);;All files (*)").arg(FromUtf8(vexno::kPlanExtension));
 
 // Writes the bytes whole or not at all.
 QString WriteAtomically(const QString& path, const QByteArray& bytes)
@@ -162,16 +159,18 @@ QWidget* PlanWindow::buildSite()
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
         const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i]);
-        auto* label = new QLabel(
-            Q(quantity.symbol) + (quantity.unit.empty() ? QString() : QStringLiteral(", ") + Q(quantity.unit)), group);
+        auto* label =
+            new QLabel(FromUtf8(quantity.symbol) +
+                           (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
+                       group);
         auto* edit = new QLineEdit(group);
-        edit->setObjectName(QStringLiteral("Site_") + Q(quantity.key));
+        edit->setObjectName(QStringLiteral("Site_") + FromUtf8(quantity.key));
         edit->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
-        edit->setAccessibleName(Q(quantity.spokenSymbol));
-        edit->setAccessibleDescription(Q(quantity.meaning) + (quantity.unitWords.empty()
-                                                                  ? QString()
-                                                                  : QStringLiteral(", in ") + Q(quantity.unitWords)));
-        edit->setToolTip(Q(quantity.meaning));
+        edit->setAccessibleName(FromUtf8(quantity.spokenSymbol));
+        edit->setAccessibleDescription(
+            FromUtf8(quantity.meaning) +
+            (quantity.unitWords.empty() ? QString() : QStringLiteral(", in ") + FromUtf8(quantity.unitWords)));
+        edit->setToolTip(FromUtf8(quantity.meaning));
         label->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, &PlanWindow::takeSite);
         layout->addWidget(label);
@@ -425,7 +424,7 @@ bool PlanWindow::saveAs()
 {
     QFileDialog dialog(this, tr("Save Reception Plan"), filePath_, kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(Q(vexno::kPlanExtension));
+    dialog.setDefaultSuffix(FromUtf8(vexno::kPlanExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return saveTo(dialog.selectedFiles().constFirst());
