@@ -189,11 +189,15 @@ PlanReadResult ReadPlanFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    std::string bytes(kMaxPlanBytes + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read as far as the file goes, a block at a time: a plan is a few
+    // kilobytes, and memory for the largest one allowed would cost more
+    // than the reading.
+    std::string bytes;
+    char block[1 << 16];
+    while (bytes.size() <= kMaxPlanBytes && file.read(block, sizeof block).gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (bytes.size() > kMaxPlanBytes)
         return {std::nullopt,
                 "the file is larger than " + std::to_string(kMaxPlanBytes >> 20) + " MB; a plan is never that large"};
