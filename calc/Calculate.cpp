@@ -150,22 +150,22 @@ template <class Run>
 void RunFormulas(TWorkingValues& w, int& step, Run& run)
 {
     using Ops = typename Run::Ops;
-    step = 11;  // radio horizon, kept in Extended
+    step = steps::kRadioHorizon;  // radio horizon, kept in Extended
     run.Keep(w.r, RadioHorizon<Ops>(w.H, w.h));
     if (run.Failed())
         return;
 
-    step = 12;
+    step = steps::kWavelength;
     run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
     if (run.Failed())
         return;
 
-    step = 13;
+    step = steps::kHm1;
     run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
     if (run.Failed())
         return;
 
-    step = 14;
+    step = steps::kFieldIntensity;
     {
         const long double product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
         const long double numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
@@ -175,17 +175,17 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
     if (run.Failed())
         return;
 
-    step = 15;
+    step = steps::kBandOverField;
     run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
     if (run.Failed())
         return;
 
-    step = 16;
+    step = steps::kBeta;
     run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
     if (run.Failed())
         return;
 
-    step = 17;
+    step = steps::kFeederFactor;
     {
         const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
         run.Store(w.A, Ops::Pow10(exponent));
@@ -193,7 +193,7 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
     if (run.Failed())
         return;
 
-    step = 18;
+    step = steps::kGain;
     {
         const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
@@ -201,7 +201,7 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
     if (run.Failed())
         return;
 
-    step = 19;
+    step = steps::kGainDb;
     run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
 }
 
@@ -258,15 +258,15 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         GeneralText hm1, Ea, rootHOverH, ROverR;
     } texts;
     try {
-        step = 1;
+        step = steps::kReadH;
         in.H = ReadSpin(host, CalcInput::H, in);
         StoreReal48(w.H, *in.H);
 
-        step = 2;
+        step = steps::kReadh;
         in.h = ReadSpin(host, CalcInput::h, in);
         StoreReal48(w.h, *in.h);
 
-        step = 3;
+        step = steps::kReadR;
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
@@ -275,7 +275,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             w.R = kOne;
         }
 
-        step = 4;
+        step = steps::kReadf;
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
@@ -284,16 +284,16 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             w.f = kHundred;
         }
 
-        step = 5;  // watts to kilowatts, by the Extended 0.001
+        step = steps::kReadP;  // watts to kilowatts, by the Extended 0.001
         in.P = ReadSpin(host, CalcInput::P, in);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
         StoreReal48(w.P, Checked::Mul(*in.P, 0.001L));
 
-        step = 6;
+        step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);
         StoreReal48(w.m, ParseDecimal(*in.mText, separator));
 
-        step = 7;  // the last checked button wins; none keeps the previous Kb
+        step = steps::kReadBand;  // the last checked button wins; none keeps the previous Kb
         in.band = 0;
         for (int button = 1; button <= 4; ++button) {
             if (host.IsBandChecked(button)) {
@@ -302,15 +302,15 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             }
         }
 
-        step = 8;
+        step = steps::kReadBetaStar;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
         StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText, separator));
 
-        step = 9;
+        step = steps::kReadFStar;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);
         StoreReal48(w.fStar, *in.fStar);
 
-        step = 10;
+        step = steps::kReadL;
         in.L = ReadSpin(host, CalcInput::L, in);
         StoreReal48(w.L, *in.L);
 
@@ -327,28 +327,28 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             if (run.Failed()) {
                 fpu::ClearFlags();
                 WithErrorFor(FirstErrorOps::status, [&](const Exception& error) {
-                    host.Fail(CalcFailure{step, error.ClassName(), error.Message(), std::move(in)});
+                    host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
                 });
                 return false;
             }
         }
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
-        step = 20;
+        step = steps::kTextR;
         texts.r = FormatInteger(RoundToInteger(w.r));
-        step = 21;
+        step = steps::kTextHm1;
         FormatGeneralText(Load(w.hm1), separator, texts.hm1);
-        step = 22;
+        step = steps::kTextEa;
         FormatGeneralText(Load(w.Ea), separator, texts.Ea);
-        step = 23;
+        step = steps::kTextRootHOverH;
         FormatGeneralText(RootHOverH(w), separator, texts.rootHOverH);
-        step = 24;
+        step = steps::kTextROverR;
         FormatGeneralText(ROverR(w), separator, texts.ROverR);
-        step = 25;
+        step = steps::kTextGain;
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        host.Fail(CalcFailure{step, error.ClassName(), error.Message(), std::move(in)});
+        host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
         return false;
     }
     host.WriteResult(CalcResult::r, texts.r);

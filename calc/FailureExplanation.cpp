@@ -27,10 +27,10 @@ FailureExplanation Say(std::string sentence, std::vector<In> inputs)
     return FailureExplanation{std::move(sentence), std::move(inputs)};
 }
 
-FailureExplanation ExplainNumberText(In input, const std::string& errorClass, std::string_view separator)
+FailureExplanation ExplainNumberText(In input, FailureClass errorClass, std::string_view separator)
 {
     const std::string label(InputLabel(input));
-    if (errorClass == "EOverflow")
+    if (errorClass == FailureClass::Overflow)
         return Say(Substitute(Translated("%1 is too large: its size must stay below 1.7E38."), {label}), {input});
     return Say(Substitute(Translated("%1 must be a number written with your locale's decimal separator '%2'."),
                           {label, separator}),
@@ -94,15 +94,15 @@ FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view sep
 FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_view separator)
 {
     const TCalcInputs& in = failure.inputs;
-    const std::string& error = failure.errorClass;
+    const FailureClass error = failure.errorClass;
 
-    if (error == EOutsideChart::kClassName)
+    if (error == FailureClass::OutsideChart)
         return Say(Translated("The m chart gives no m for these heights and this distance: give m as a number."),
                    {In::m});
     switch (failure.step) {
-    case 6: return ExplainNumberText(In::m, error, separator);
-    case 8: return ExplainNumberText(In::betaStar, error, separator);
-    case 11: {
+    case steps::kReadm: return ExplainNumberText(In::m, error, separator);
+    case steps::kReadBetaStar: return ExplainNumberText(In::betaStar, error, separator);
+    case steps::kRadioHorizon: {
         std::vector<In> negatives;
         if (IsNegative(in.H))
             negatives.push_back(In::H);
@@ -112,33 +112,33 @@ FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_v
             return Say(Substitute(Translated("%1 must not be negative."), {InputLabel(negatives[0])}), negatives);
         return Say(Translated("H and h must not be negative."), {In::H, In::h});
     }
-    case 13: return Say(Translated("H must not be 0."), {In::H});
-    case 14:
-        if (error == "EInvalidOp")
+    case steps::kHm1: return Say(Translated("H must not be 0."), {In::H});
+    case steps::kFieldIntensity:
+        if (error == FailureClass::InvalidOp)
             return Say(Translated("P must not be negative."), {In::P});
         return Say(Translated("The field intensity Ea is too large: lower m, H, h or P."),
                    {In::m, In::H, In::h, In::P});
-    case 15:
-        if (in.band == 0 && error == "EInvalidOp")
+    case steps::kBandOverField:
+        if (in.band == 0 && error == FailureClass::InvalidOp)
             return Say(Translated("Choose a band, and h, P and m must not be 0."), {In::band, In::h, In::P, In::m});
         return ExplainSmallField(in, separator);
-    case 16:
-        if (error == "EZeroDivide")
+    case steps::kBeta:
+        if (error == FailureClass::ZeroDivide)
             return Say(Translated("f* must not be 0."), {In::fStar});
-        if (error == "EInvalidOp")
+        if (error == FailureClass::InvalidOp)
             return Say(Translated("f* must be above 0."), {In::fStar});
         return Say(Translated("beta* is too large for this f and f*."), {In::betaStar, In::f, In::fStar});
-    case 17:
+    case steps::kFeederFactor:
         return Say(Translated("The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
                               "computable value."),
                    {In::betaStar, In::L});
-    case 18:
-        if (error == "EZeroDivide" || error == "EInvalidOp")
+    case steps::kGain:
+        if (error == FailureClass::ZeroDivide || error == FailureClass::InvalidOp)
             return Say(Translated("The feeder loss beta* x L is too large."), {In::betaStar, In::L});
         return Say(Translated("The required gain is too large to compute: the field intensity Ea is far too small for "
                               "this feeder."),
                    {In::m, In::h, In::P, In::betaStar, In::L});
-    case 19:
+    case steps::kGainDb:
         if (in.band == 0)
             return Say(Translated("Choose a band."), {In::band});
         if (FeederAmplifies(in, separator))

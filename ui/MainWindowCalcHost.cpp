@@ -4,18 +4,10 @@
 #include <QLineEdit>
 
 #include "calc/Translation.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/widgets/ResultText.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/WarningBox.h"
-
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::int32_t MainWindowCalcHost::ReadValue(vexno::CalcInput input)
 {

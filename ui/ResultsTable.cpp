@@ -7,6 +7,7 @@
 
 #include "calc/Quantities.h"
 #include "ui/MainWindowCalcHost.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/widgets/ResultText.h"
 
 namespace {
@@ -18,8 +19,7 @@ QString Line(const QString& symbol, const QString& value, const QString& unit)
 
 QString Line(const vexno::Quantity& quantity, const QString& value)
 {
-    const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    return Line(text(quantity.spokenSymbol), value, text(quantity.unit));
+    return Line(FromUtf8(quantity.spokenSymbol), value, FromUtf8(quantity.unit));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/common/QuitRequest.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/ThemeColours.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/common/WindowFont.h"
 #include "ui/widgets/BandButton.h"
 #include "ui/widgets/Bevel.h"
@@ -54,16 +55,11 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The window's captions and initial texts, from the quantity table.
 template <typename Which>
 QString WindowSymbol(Which quantity)
 {
-    return FromView(vexno::QuantityOf(quantity).windowSymbol);
+    return FromUtf8(vexno::QuantityOf(quantity).windowSymbol);
 }
 
 // The units as the window writes them, in the user's language.
@@ -82,7 +78,7 @@ QString WindowUnit(Which quantity)
 
 QString BandCaption(int button)
 {
-    return FromView(vexno::kBandCaptions[static_cast<std::size_t>(button - 1)]);
+    return FromUtf8(vexno::kBandCaptions[static_cast<std::size_t>(button - 1)]);
 }
 QString InitialText(vexno::CalcInput input)
 {

@@ -9,6 +9,7 @@
 #include "calc/NumberText.h"
 #include "ui/common/ReferenceWindowFrame.h"
 #include "ui/common/ShownSeparator.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/common/WindowFont.h"
 #include "ui/reference/MChartView.h"
 #include "ui/widgets/OvalButton.h"
@@ -23,11 +24,6 @@ constexpr int kReadingHeight = 3 * 13;
 constexpr int kButtonTop = kReadingTop + kReadingHeight + 4;
 constexpr int kButtonHeight = 25;
 constexpr int kClientHeight = kButtonTop + kButtonHeight + 8;
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 

@@ -51,7 +51,7 @@ TEST_P(CalculateFails, AtItsStepWithItsErrorAndNoResult)
     EXPECT_FALSE(Calculate(work, host, "."));
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].step, row.step);
-    EXPECT_EQ(host.failures[0].errorClass, row.errorClass);
+    EXPECT_EQ(FailureClassName(host.failures[0].errorClass), row.errorClass);
     EXPECT_EQ(host.failures[0].message, row.message);
     EXPECT_TRUE(host.writes.empty());
     EXPECT_EQ(host.calls.back(), "Fail");

@@ -10,15 +10,10 @@ namespace {
 
 int BandOf(const QString& cell)
 {
-    if (cell == u"I")
-        return 1;
-    if (cell == u"II")
-        return 2;
-    if (cell == u"III")
-        return 3;
+    // The table names bands IV and V apart; one button serves both.
     if (cell == u"IV" || cell == u"V")
-        return 4;
-    return 0;  // cable channels have no broadcast band
+        return vexno::ParseBand(vexno::kBandCaptions.back()).value_or(0);
+    return vexno::ParseBand(cell.toStdString()).value_or(0);  // cable channels have no broadcast band
 }
 
 QList<ChannelChoice> ReadChoices()

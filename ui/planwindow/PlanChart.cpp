@@ -14,6 +14,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanModel.h"
 
 namespace {
@@ -42,7 +43,7 @@ QString Q(const std::string& text)
 
 QString AxisTitle(std::string_view symbol, std::string_view unit)
 {
-    return Q(std::string(symbol) + ", " + std::string(unit));
+    return FromUtf8(std::string(symbol) + ", " + std::string(unit));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanInputText.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/ChannelChoices.h"
 
 using vexno::PlanColumn;
@@ -345,10 +346,10 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
             return notesText(index.row());
         if (col == PlanColumn::m && station.MIsAuto())
             return tr("m read off the chart for this station");
-        return Q(vexno::PlanCell(station, outcome, col));
+        return FromUtf8(vexno::PlanCell(station, outcome, col));
     case Qt::AccessibleTextRole: {
-        const QString text = Q(vexno::PlanCell(station, outcome, col));
-        return Q(vexno::PlanColumnHeader(col)) + QStringLiteral(": ") + (text.isEmpty() ? tr("empty") : text);
+        const QString text = FromUtf8(vexno::PlanCell(station, outcome, col));
+        return FromUtf8(vexno::PlanColumnHeader(col)) + QStringLiteral(": ") + (text.isEmpty() ? tr("empty") : text);
     }
     case Qt::DecorationRole:
         if (col != PlanColumn::Notes)
@@ -389,9 +390,9 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
                 default: return std::nullopt;
                 }
             }())
-            return Q(std::string(vexno::QuantityOf(*input).meaning));
+            return FromUtf8(std::string(vexno::QuantityOf(*input).meaning));
         if (col >= PlanColumn::r && col <= PlanColumn::Gain)
-            return Q(std::string(
+            return FromUtf8(std::string(
                 vexno::QuantityOf(static_cast<vexno::CalcResult>(section - static_cast<int>(PlanColumn::r))).meaning));
     }
     return {};
@@ -420,7 +421,8 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (utf8.size() > vexno::kMaxPlanText)
         return false;  // a file could not keep it
     if (col == PlanColumn::Band) {
-        const int band = BandFrom(text);
+        // An editor gives the band's number or its caption.
+        const int band = vexno::ParseBand(utf8).value_or(0);
         if (band == 0 || band == station.band)
             return band != 0;
         station.band = band;
@@ -440,7 +442,7 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
         *field = utf8;
         // f typed by hand no longer is the channel's.
         if (col == PlanColumn::f)
-            if (const ChannelChoice* choice = FindChannel(Q(station.channel));
+            if (const ChannelChoice* choice = FindChannel(FromUtf8(station.channel));
                 choice && std::to_string(choice->frequency) != utf8)
                 station.channel.clear();
     }

@@ -14,6 +14,7 @@
 #include "calc/Quantities.h"
 #include "plan/PlanSummary.h"
 #include "plan/PlanTable.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanModel.h"
 

@@ -35,6 +35,7 @@
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/EditorKeyGuard.h"
 #include "ui/planwindow/MarkedLineEdit.h"
 #include "ui/planwindow/PlanChart.h"
@@ -58,7 +59,8 @@ std::string& SiteText(vexno::PlanSite& site, std::size_t at)
     return const_cast<std::string&>(PlanModel::siteText(site, kSiteInputs[at]));
 }
 
-const QString kFileFilter = QStringLiteral("Reception plans (*.%1);;All files (*)").arg(Q(vexno::kPlanExtension));
+const QString kFileFilter =
+    QStringLiteral("Reception plans (*.%1);;All files (*)").arg(FromUtf8(vexno::kPlanExtension));
 
 // Writes the bytes whole or not at all.
 QString WriteAtomically(const QString& path, const QByteArray& bytes)
@@ -553,7 +555,7 @@ bool PlanWindow::saveAs()
 {
     QFileDialog dialog(this, tr("Save Reception Plan"), filePath_, kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(Q(vexno::kPlanExtension));
+    dialog.setDefaultSuffix(FromUtf8(vexno::kPlanExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return saveTo(dialog.selectedFiles().constFirst());
