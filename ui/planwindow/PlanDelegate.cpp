@@ -8,6 +8,7 @@
 #include "plan/PlanFile.h"
 #include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanTextValidator.h"
 
 using vexno::PlanColumn;
 
@@ -35,7 +36,7 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);  // a UTF-8 character is at most 4 bytes
+        line->setValidator(new PlanTextValidator(line));
         line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     }
     return editor;

@@ -13,17 +13,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "plan/WholeFileWrite.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanDelegate.h"
 #include "ui/planwindow/PlanModel.h"
 #include "ui/planwindow/PlanReport.h"
+#include "ui/planwindow/PlanTextValidator.h"
 #include "ui/planwindow/RecentPlans.h"
 
 namespace {
@@ -49,17 +50,12 @@ std::string& SiteText(vexno::PlanSite& site, std::size_t at)
 
 const QString kFileFilter = QStringLiteral("Reception plans (*.%1);;All files (*)").arg(Q(vexno::kPlanExtension));
 
-// Writes the bytes whole or not at all.
+// Writes the bytes whole or not at all. Not QSaveFile: it renames its
+// temporary file into place even when the buffered data failed to reach it.
 QString WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return QString::fromStdString(vexno::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                                        std::string_view(bytes.constData(), bytes.size())));
 }
 
 }  // namespace
@@ -166,7 +162,7 @@ QWidget* PlanWindow::buildSite()
             Q(quantity.symbol) + (quantity.unit.empty() ? QString() : QStringLiteral(", ") + Q(quantity.unit)), group);
         auto* edit = new QLineEdit(group);
         edit->setObjectName(QStringLiteral("Site_") + Q(quantity.key));
-        edit->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
+        edit->setValidator(new PlanTextValidator(edit));
         edit->setAccessibleName(Q(quantity.spokenSymbol));
         edit->setAccessibleDescription(Q(quantity.meaning) + (quantity.unitWords.empty()
                                                                   ? QString()
@@ -374,13 +370,8 @@ bool PlanWindow::openFile(const QString& path)
 {
     if (!maybeSave())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(tr("Cannot open"), path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(vexno::kMaxPlanBytes) + 1);
-    const vexno::PlanReadResult read = vexno::ReadPlan(std::string_view(bytes.constData(), bytes.size()));
+    // The plan file's reader refuses a FIFO or device rather than wait on it.
+    const vexno::PlanReadResult read = vexno::ReadPlanFile(QFile::encodeName(path).toStdString());
     if (!read.plan) {
         showError(tr("Cannot open"), path, QString::fromStdString(read.error));
         return false;
