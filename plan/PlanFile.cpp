@@ -667,22 +667,24 @@ PlanReadResult ReadPlanFile(const std::string& path)
         return {std::nullopt, "it is not a regular file but a pipe, device or socket; plans are read from files"};
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanBytes)
         return {std::nullopt, TooLarge(static_cast<std::size_t>(status.st_size))};
-    // One byte more than the limit, in case the file grew since.
-    std::string bytes(kMaxPlanBytes + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+    // Read as far as the file goes, a block at a time, up to one byte past
+    // the limit in case it grew since: memory for the size the file has,
+    // not for the largest plan allowed.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char block[1 << 16];
+    while (bytes.size() <= kMaxPlanBytes) {
+        const ssize_t got = ::read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
         if (got == 0)
             break;
-        size += static_cast<std::size_t>(got);
+        bytes.append(block, static_cast<std::size_t>(got));
     }
-    if (size > kMaxPlanBytes)
+    if (bytes.size() > kMaxPlanBytes)
         return {std::nullopt, "the file grew past " + std::to_string(kMaxPlanBytes) + " bytes while it was read"};
-    bytes.resize(size);
     return ReadPlan(bytes);
 }
 
