@@ -12,6 +12,7 @@
 #include "ui/common/InputMark.h"
 #include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanTextValidator.h"
 
 using vexno::PlanColumn;
 
@@ -57,7 +58,7 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);  // a UTF-8 character is at most 4 bytes
+        line->setValidator(new PlanTextValidator(line));
         line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     }
     return guarded(editor);

@@ -23,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -35,6 +34,7 @@
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "plan/WholeFileWrite.h"
 #include "ui/common/Utf8Text.h"
 #include "ui/planwindow/EditorKeyGuard.h"
 #include "ui/planwindow/MarkedLineEdit.h"
@@ -43,6 +43,7 @@
 #include "ui/planwindow/PlanModel.h"
 #include "ui/planwindow/PlanReport.h"
 #include "ui/planwindow/PlanTableView.h"
+#include "ui/planwindow/PlanTextValidator.h"
 #include "ui/planwindow/RecentPlans.h"
 
 namespace {
@@ -62,17 +63,12 @@ std::string& SiteText(vexno::PlanSite& site, std::size_t at)
 const QString kFileFilter =
     QStringLiteral("Reception plans (*.%1);;All files (*)").arg(FromUtf8(vexno::kPlanExtension));
 
-// Writes the bytes whole or not at all.
+// Writes the bytes whole or not at all. Not QSaveFile: it renames its
+// temporary file into place even when the buffered data failed to reach it.
 QString WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return QString::fromStdString(vexno::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                                        std::string_view(bytes.constData(), bytes.size())));
 }
 
 }  // namespace
@@ -229,7 +225,7 @@ QWidget* PlanWindow::buildSite()
         auto* edit = new MarkedLineEdit(group);
         keyGuard_->guard(edit);
         edit->setObjectName(QStringLiteral("Site_") + Q(quantity.key));
-        edit->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
+        edit->setValidator(new PlanTextValidator(edit));
         edit->setAccessibleName(Q(quantity.spokenSymbol));
         edit->setAccessibleDescription(Q(quantity.meaning) + (quantity.unitWords.empty()
                                                                   ? QString()
@@ -500,13 +496,8 @@ bool PlanWindow::openFile(const QString& path)
 
 bool PlanWindow::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(tr("Cannot open"), path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(vexno::kMaxPlanBytes) + 1);
-    const vexno::PlanReadResult read = vexno::ReadPlan(std::string_view(bytes.constData(), bytes.size()));
+    // The plan file's reader refuses a FIFO or device rather than wait on it.
+    const vexno::PlanReadResult read = vexno::ReadPlanFile(QFile::encodeName(path).toStdString());
     if (!read.plan) {
         showError(tr("Cannot open"), path, QString::fromStdString(read.error));
         return false;

@@ -16,6 +16,10 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "calc/NumberText.h"
 #include "plan/PlanFile.h"
 #include "tests/ui/BoxAnswerer.h"
@@ -195,6 +199,40 @@ private slots:
         QVERIFY(window()->saveTo(path(QStringLiteral("b.vexplan"))));
         QCOMPARE(bytesOf(path(QStringLiteral("b.vexplan"))), saved);
         QVERIFY(window()->windowTitle().contains(QStringLiteral("b.vexplan")));
+    }
+
+    // A full disk: the kernel's file size limit makes the write fail for
+    // real. The old file stays whole and the plan stays unsaved.
+    void aFailedSaveKeepsTheOldFileAndTheUnsavedMark()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        const QString file = path(QStringLiteral("full.vexplan"));
+        QVERIFY(window()->saveTo(file));
+        const QByteArray saved = bytesOf(file);
+        for (int i = 0; i < 20; ++i)
+            click("AddButton");
+        QVERIFY(window()->isWindowModified());
+        BoxAnswerer boxes;
+        {
+            const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit previous{};
+            ::getrlimit(RLIMIT_FSIZE, &previous);
+            const rlimit small{static_cast<rlim_t>(saved.size()), previous.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            const bool savedAgain = window()->saveTo(file);
+            const bool exported = window()->exportCsv(path(QStringLiteral("full.csv")));
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousSignal);
+            QVERIFY(!savedAgain);
+            QVERIFY(!exported);
+        }
+        QCOMPARE(bytesOf(file), saved);
+        QVERIFY(!QFile::exists(path(QStringLiteral("full.csv"))));
+        QVERIFY(window()->isWindowModified());
+        QCOMPARE(boxes.seen.size(), 2);
+        QVERIFY(boxes.seen[0].text.contains(file));
+        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("File too large")));
     }
 
     void aFileThatIsNotAPlanLeavesTheOpenPlanAndSaysWhy()
