@@ -5,6 +5,7 @@
 #include "calc/Fpu.h"
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -21,31 +22,88 @@ const Real48 kBandConstants[4] = {
     MakeReal48(0x7F, 0x93, 0x18, 0x04, 0x56, 0x4E),  // IV,V  0.403
 };
 
-constexpr const char* kAttention = "Attention!";
+// The warnings are marked for the catalogues; hosts translate them as they
+// show them, and the JSON layouts keep them as they are.
+constexpr const char* kAttention = Translatable("Attention!");
 
 long double Load(const Real48& value)
 {
     return LoadReal48(value);
 }
 
-// The two ways the formulas run. Checked: each operation and each store
-// throws at its error. Trial: nothing throws; the flags stay raised for one
-// test at the end, and a store that does not fit is noted. Throwing is what
-// a failed run costs most, so a trial that fails does not throw.
-struct CheckedRun {
-    using Ops = fpu::Checked;
-    static void Store(Real48& dest, long double value) { StoreReal48(dest, value); }
-};
-
+// The two ways the formulas run. Trial: nothing is tested on the way; the
+// flags stay raised for one test at the end, and a store that does not fit
+// is noted. FirstError: each operation and each store is tested, and the
+// run stops after the step of the first error, with the flags that
+// operation raised; the checked operations would have thrown for them.
+// Throwing is what a failed run costs most, so neither throws.
 struct TrialRun {
     using Ops = fpu::Unchecked;
     bool storeFailed = false;
+    static bool Failed() { return false; }
     void Store(Real48& dest, long double value)
     {
         if (!TryStoreReal48(dest, value))
             storeFailed = true;
     }
+    static void Keep(long double& dest, long double value) { dest = value; }
 };
+
+constexpr std::uint16_t kErrorFlags = fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow;
+
+// The unchecked operations, each followed by a look at the flags until one
+// has raised any. The flags are sticky, so the first look that finds one
+// finds exactly the flags of the operation that raised it. Per thread, as
+// the flags are.
+struct FirstErrorOps {
+    static inline thread_local std::uint16_t status = 0;
+
+    static long double Add(long double a, long double b) { return Tested(fpu::Unchecked::Add(a, b)); }
+    static long double Mul(long double a, long double b) { return Tested(fpu::Unchecked::Mul(a, b)); }
+    static long double Div(long double a, long double b) { return Tested(fpu::Unchecked::Div(a, b)); }
+    static long double Sqrt(long double x) { return Tested(fpu::Unchecked::Sqrt(x)); }
+    static long double Pow10(long double x) { return Tested(fpu::Unchecked::Pow10(x)); }
+    static long double Log10(long double x) { return Tested(fpu::Unchecked::Log10(x)); }
+
+private:
+    static long double Tested(long double result)
+    {
+        if (status == 0) {
+            if (const std::uint16_t now = fpu::StatusWord(); now & kErrorFlags)
+                status = now;
+        }
+        return result;
+    }
+};
+
+// A step that fails stores nothing, as when its operation threw.
+struct FirstErrorRun {
+    using Ops = FirstErrorOps;
+    FirstErrorRun() { Ops::status = 0; }
+    static bool Failed() { return Ops::status != 0; }
+    static void Store(Real48& dest, long double value)
+    {
+        if (!Failed() && !TryStoreReal48(dest, value))
+            Ops::status = fpu::kOverflow;
+    }
+    static void Keep(long double& dest, long double value)
+    {
+        if (!Failed())
+            dest = value;
+    }
+};
+
+// The error a checked operation throws for the flags it raised.
+template <class Use>
+void WithErrorFor(std::uint16_t status, Use use)
+{
+    if (status & fpu::kInvalid)
+        use(EInvalidOp());
+    else if (status & fpu::kZeroDivide)
+        use(EZeroDivide());
+    else
+        use(EOverflow());
+}
 
 // A spin box's value, noting its text when that is not a whole number.
 std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
@@ -93,13 +151,19 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
 {
     using Ops = typename Run::Ops;
     step = 11;  // radio horizon, kept in Extended
-    w.r = RadioHorizon<Ops>(w.H, w.h);
+    run.Keep(w.r, RadioHorizon<Ops>(w.H, w.h));
+    if (run.Failed())
+        return;
 
     step = 12;
     run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
+    if (run.Failed())
+        return;
 
     step = 13;
     run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
+    if (run.Failed())
+        return;
 
     step = 14;
     {
@@ -108,24 +172,34 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
         const long double denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
         run.Store(w.Ea, Ops::Div(numerator, denominator));
     }
+    if (run.Failed())
+        return;
 
     step = 15;
     run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
+    if (run.Failed())
+        return;
 
     step = 16;
     run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
+    if (run.Failed())
+        return;
 
     step = 17;
     {
         const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
         run.Store(w.A, Ops::Pow10(exponent));
     }
+    if (run.Failed())
+        return;
 
     step = 18;
     {
         const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
     }
+    if (run.Failed())
+        return;
 
     step = 19;
     run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
@@ -196,7 +270,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < 1.0L) {
-            host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
+            host.ShowMessageWithNote(Translatable("R must be >0!"), kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
         }
@@ -205,7 +279,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < 1.0L) {
-            host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
+            host.ShowMessageWithNote(Translatable("f must be >0!"), kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
         }
@@ -244,12 +318,19 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         // operations, so the flags are cleared once here.
         fpu::ClearFlags();
         if (!TryFormulas(w)) {
-            // An error somewhere: run them again, each operation checked, on
+            // An error somewhere: run them again, each operation tested, on
             // the record itself, so that the first error stops the run at its
             // step and the record holds what the steps before it stored.
             fpu::ClearFlags();
-            CheckedRun run;
+            FirstErrorRun run;
             RunFormulas(w, step, run);
+            if (run.Failed()) {
+                fpu::ClearFlags();
+                WithErrorFor(FirstErrorOps::status, [&](const Exception& error) {
+                    host.Fail(CalcFailure{step, error.ClassName(), error.Message(), std::move(in)});
+                });
+                return false;
+            }
         }
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.

@@ -9,6 +9,7 @@
 #include "calc/FailureExplanation.h"
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "cli/OutcomeJson.h"
 #include "cli/TerminalText.h"
 
@@ -18,16 +19,17 @@ namespace {
 void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err, std::string_view separator)
 {
     for (const std::string& message : outcome.messages)
-        err << "vexno-calc: warning: " << message << '\n';
+        err << Substitute(Translated("vexno-calc: warning: %1"), {Translated(message)}) << '\n';
     // The notes quote input texts: shown escaped.
     for (const std::string& note : outcome.notes)
-        err << "vexno-calc: note: " << TerminalSafe(note) << '\n';
+        err << Substitute(Translated("vexno-calc: note: %1"), {TerminalSafe(note)}) << '\n';
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
         // The message and the sentence quote the input texts: shown escaped.
-        err << "vexno-calc: " << TerminalSafe(failure.message) << " (" << failure.errorClass << " at step "
-            << failure.step << ")\n"
+        err << Substitute(Translated("vexno-calc: %1 (%2 at step %3)"),
+                          {TerminalSafe(failure.message), failure.errorClass, std::to_string(failure.step)})
+            << '\n'
             << TerminalSafe(explanation.sentence) << '\n';
         return;
     }

@@ -40,6 +40,9 @@ struct PlanStation {
 };
 
 struct Plan {
+    // The report's heading and free remarks (customer, address); optional
+    // members of the file, left out while empty.
+    std::string title, remarks;
     PlanSite site;
     std::vector<PlanStation> stations;
     PlanExtras extras = PlanExtras::object();

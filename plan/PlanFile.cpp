@@ -142,6 +142,17 @@ Plan ReadDocument(Json document)
     document.erase(version);
 
     Plan plan;
+    for (const auto& [key, text] : {std::pair{"title", &plan.title}, std::pair{"remarks", &plan.remarks}}) {
+        const auto member = document.find(key);
+        if (member == document.end())
+            continue;
+        if (!member->is_string())
+            Refuse("\"" + std::string(key) + "\" must be a text, not " + TypeName(*member));
+        *text = member->get<std::string>();
+        if (text->size() > kMaxPlanRemarks)
+            Refuse("\"" + std::string(key) + "\" is longer than " + std::to_string(kMaxPlanRemarks) + " bytes");
+        document.erase(member);
+    }
     auto site = document.find("site");
     if (site == document.end())
         Refuse("\"site\" is missing");
@@ -189,11 +200,15 @@ PlanReadResult ReadPlanFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    std::string bytes(kMaxPlanBytes + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read as far as the file goes, a block at a time: a plan is a few
+    // kilobytes, and memory for the largest one allowed would cost more
+    // than the reading.
+    std::string bytes;
+    char block[1 << 16];
+    while (bytes.size() <= kMaxPlanBytes && file.read(block, sizeof block).gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (bytes.size() > kMaxPlanBytes)
         return {std::nullopt,
                 "the file is larger than " + std::to_string(kMaxPlanBytes >> 20) + " MB; a plan is never that large"};
@@ -205,6 +220,10 @@ std::string WritePlan(const Plan& plan)
     Json document;
     document["format"] = kPlanFormat;
     document["version"] = kPlanVersion;
+    if (!plan.title.empty())
+        document["title"] = plan.title;
+    if (!plan.remarks.empty())
+        document["remarks"] = plan.remarks;
     Json site;
     site["h"] = plan.site.h;
     site["beta"] = plan.site.beta;

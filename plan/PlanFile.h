@@ -28,7 +28,8 @@ inline constexpr std::string_view kPlanMimeType = "application/x-vexno-plan";
 // Limits past which a file is refused as absurd rather than read.
 inline constexpr std::size_t kMaxPlanBytes = 8u << 20;
 inline constexpr std::size_t kMaxPlanStations = 10000;
-inline constexpr std::size_t kMaxPlanText = 256;  // bytes in one text or name
+inline constexpr std::size_t kMaxPlanText = 256;      // bytes in one text or name
+inline constexpr std::size_t kMaxPlanRemarks = 4096;  // bytes in the report's remarks
 inline constexpr int kMaxPlanNesting = 32;
 
 struct PlanReadResult {

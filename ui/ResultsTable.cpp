@@ -24,7 +24,7 @@ QString Line(const vexno::Quantity& quantity, const QString& value)
 
 }  // namespace
 
-QString ResultsTableText(const CalcWindow& window)
+QString InputsTableText(const CalcWindow& window)
 {
     QString text;
     for (int i = 0; i < vexno::kCalcInputCount; ++i) {
@@ -37,6 +37,12 @@ QString ResultsTableText(const CalcWindow& window)
             text += Line(vexno::QuantityOf(input), qobject_cast<const QLineEdit*>(control)->text());
         }
     }
+    return text;
+}
+
+QString ResultsTableText(const CalcWindow& window, const QString& inputs)
+{
+    QString text = inputs;
     for (int i = 0; i < vexno::kCalcResultCount; ++i) {
         const auto result = static_cast<vexno::CalcResult>(i);
         text += Line(vexno::QuantityOf(result), window.resultControl(result)->text());

@@ -288,6 +288,13 @@ TEST(CalculateFailure, MembersBeforeTheFailingStepHoldTheNewRunTheOthersTheOld)
     EXPECT_EQ(work.hm1, before.hm1) << "step 13 failed before its store";
     EXPECT_EQ(work.Ea, before.Ea);
     EXPECT_EQ(work.GdB, before.GdB);
+
+    // r is kept in Extended, outside the stores: a failed step 11 leaves it too.
+    const long double r = work.r;
+    FakeCalcHost negative(HostInputs{.h = -1});
+    ASSERT_FALSE(Calculate(work, negative, "."));
+    EXPECT_EQ(negative.failures.at(0).step, 11);
+    EXPECT_EQ(work.r, r);
 }
 
 TEST(CalculateFailure, AFailedRunLeavesNoFlagsThatBreakTheNextRun)

@@ -83,6 +83,8 @@ TEST(PlanFile, ReadsEveryMember)
 TEST(PlanFile, WritingIsDeterministicAndReadsBack)
 {
     Plan plan;
+    plan.title = "Reception plan Süd";
+    plan.remarks = "Customer: A. Muster\nHauptstraße 12";
     plan.site = InitialSite(".");
     for (int i = 0; i < 3; ++i) {
         plan.stations.push_back(InitialStation("."));
@@ -134,6 +136,8 @@ TEST(PlanFile, RefusesWhatIsNotAGoodPlanAndSaysWhy)
         {head + R"("site":{}})", "\"stations\" is missing"},
         {head + R"("site":[],"stations":[]})", "\"site\" must be an object, not array"},
         {head + R"("site":{},"stations":{}})", "\"stations\" must be a list, not object"},
+        {head + R"("title":5,"site":{},"stations":[]})", "\"title\" must be a text, not number"},
+        {head + R"("remarks":"" ,"title":[],"site":{},"stations":[]})", "\"title\" must be a text, not array"},
         {head + R"("site":{"h":10},"stations":[]})", "site: \"h\" must be a text in quotes, not number"},
         {head + R"("site":{"sep":",,"},"stations":[]})", "site: \"sep\" must be one character that is not a digit"},
         {head + R"("site":{"sep":""},"stations":[]})", "(it is empty)"},
