@@ -21,6 +21,7 @@ test_packages=(
     twm dbus-x11
     at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
+    python3-jsonschema
     poppler-utils
 )
 
