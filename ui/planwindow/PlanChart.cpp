@@ -36,11 +36,6 @@ QColor StationColour(int station, bool dark)
     return QColor::fromRgb(dark ? kDarkColours[at] : kLightColours[at]);
 }
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QString AxisTitle(std::string_view symbol, std::string_view unit)
 {
     return FromUtf8(std::string(symbol) + ", " + std::string(unit));
@@ -194,7 +189,8 @@ void PlanChart::drawCurves(const std::vector<Mark>& chosen)
         const std::vector<vexno::GainPoint>& points = curveOf(station);
         if (!points.empty())
             curveMaxR_ = std::max(curveMaxR_, static_cast<double>(points.back().R));
-        if (const QString name = Q(vexno::StationLabel(plan, static_cast<std::size_t>(station))); curve->name() != name)
+        if (const QString name = FromUtf8(vexno::StationLabel(plan, static_cast<std::size_t>(station)));
+            curve->name() != name)
             curve->setName(name);
         // The station's own colour, whichever other stations fail.
         if (const QColor colour = StationColour(station, dark_); curve->color() != colour)
@@ -303,7 +299,7 @@ QString PlanChart::description() const
             break;
         }
         parts.append(tr("%1 needs %2 dB at %3 km")
-                         .arg(Q(vexno::StationLabel(plan, static_cast<std::size_t>(mark.station))))
+                         .arg(FromUtf8(vexno::StationLabel(plan, static_cast<std::size_t>(mark.station))))
                          .arg(mark.gain)
                          .arg(mark.R));
     }
@@ -318,12 +314,13 @@ void PlanChart::showMarkTip(const QPointF& point, bool over)
     }
     for (const Mark& mark : marks_)
         if (mark.R == qRound(point.x()) && mark.gain == qRound(point.y())) {
-            QToolTip::showText(QCursor::pos(),
-                               tr("%1: %2 dB at %3 km")
-                                   .arg(Q(vexno::StationLabel(model_->plan(), static_cast<std::size_t>(mark.station))))
-                                   .arg(mark.gain)
-                                   .arg(mark.R),
-                               this);
+            QToolTip::showText(
+                QCursor::pos(),
+                tr("%1: %2 dB at %3 km")
+                    .arg(FromUtf8(vexno::StationLabel(model_->plan(), static_cast<std::size_t>(mark.station))))
+                    .arg(mark.gain)
+                    .arg(mark.R),
+                this);
             return;
         }
 }

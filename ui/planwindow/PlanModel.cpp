@@ -16,11 +16,6 @@ using vexno::PlanColumn;
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 template <typename Station>
 auto* TextOf(Station& station, PlanColumn column)
 {
@@ -65,15 +60,6 @@ private:
     std::function<void()> redo_, undo_;
 };
 
-// The band from what an editor gives: its number or its caption.
-int BandFrom(const QString& text)
-{
-    for (std::size_t i = 0; i < vexno::kBandCaptions.size(); ++i)
-        if (text == QString::number(i + 1) || text == QString::fromUtf8(vexno::kBandCaptions[i]))
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
 }  // namespace
 
 PlanModel::PlanModel(QObject* parent) : QAbstractTableModel(parent), undoStack_(new QUndoStack(this))
@@ -85,7 +71,7 @@ QString PlanModel::summaryText() const
 {
     QStringList lines;
     for (const std::string& sentence : vexno::SummarySentences(summary_, plan_, outcomes_))
-        lines.append(Q(sentence));
+        lines.append(FromUtf8(sentence));
     if (const QString marked = markedInputsSentence(); !marked.isEmpty())
         lines.append(marked);
     return lines.join(u'\n');
@@ -103,7 +89,7 @@ const std::string& PlanModel::siteText(const vexno::PlanSite& site, vexno::CalcI
 
 QString PlanModel::siteNote(vexno::CalcInput input) const
 {
-    return Q(vexno::InputTextNote(input, siteText(plan_.site, input), plan_.site.separator));
+    return FromUtf8(vexno::InputTextNote(input, siteText(plan_.site, input), plan_.site.separator));
 }
 
 QString PlanModel::inputNote(int row, PlanColumn column) const
@@ -112,7 +98,7 @@ QString PlanModel::inputNote(int row, PlanColumn column) const
     if (!input || row < 0 || row >= rowCount())
         return {};
     const vexno::PlanStation& station = plan_.stations[static_cast<std::size_t>(row)];
-    return Q(vexno::InputTextNote(*input, *TextOf(station, column), plan_.site.separator));
+    return FromUtf8(vexno::InputTextNote(*input, *TextOf(station, column), plan_.site.separator));
 }
 
 // Names the stations whose texts a run cannot take as typed, and whether
@@ -123,12 +109,12 @@ QString PlanModel::markedInputsSentence() const
     QStringList site;
     for (const vexno::CalcInput input : kSiteInputs)
         if (!siteNote(input).isEmpty())
-            site.append(Q(std::string(vexno::QuantityOf(input).symbol)));
+            site.append(FromUtf8(std::string(vexno::QuantityOf(input).symbol)));
     QStringList counted, failed;
     for (int row = 0; row < rowCount(); ++row) {
         if (!marked_[static_cast<std::size_t>(row)])
             continue;
-        const QString name = Q(vexno::StationLabel(plan_, static_cast<std::size_t>(row)));
+        const QString name = FromUtf8(vexno::StationLabel(plan_, static_cast<std::size_t>(row)));
         (outcomes_[static_cast<std::size_t>(row)].Computed() ? counted : failed).append(name);
     }
     QStringList sentences;
@@ -332,12 +318,12 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
         if (col == PlanColumn::Notes)
             return notesText(index.row());
         if (col == PlanColumn::m && station.MIsAuto() && !outcome.mUsed.empty())
-            return tr("auto: %1").arg(Q(outcome.mUsed));
-        return Q(vexno::PlanCell(station, outcome, col));
+            return tr("auto: %1").arg(FromUtf8(outcome.mUsed));
+        return FromUtf8(vexno::PlanCell(station, outcome, col));
     case Qt::EditRole:
         if (col == PlanColumn::Band)
             return station.band;
-        return Q(vexno::PlanCell(station, vexno::StationOutcome{}, col));
+        return FromUtf8(vexno::PlanCell(station, vexno::StationOutcome{}, col));
     case InputMarkRole: return !inputNote(index.row(), col).isEmpty();
     case Qt::ToolTipRole:
         if (const QString note = inputNote(index.row(), col); !note.isEmpty())
@@ -375,8 +361,8 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole) {
         // The window writes the ratio as the other windows do; files keep the ASCII name.
         if (col == PlanColumn::RootHOverH)
-            return Q(std::string(vexno::QuantityOf(vexno::CalcResult::rootHOverH).spokenSymbol));
-        return Q(vexno::PlanColumnHeader(col));
+            return FromUtf8(std::string(vexno::QuantityOf(vexno::CalcResult::rootHOverH).spokenSymbol));
+        return FromUtf8(vexno::PlanColumnHeader(col));
     }
     if (role == Qt::ToolTipRole) {
         if (const auto input = [col]() -> std::optional<vexno::CalcInput> {
@@ -416,7 +402,7 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const PlanColumn col = column(index);
     QString text = value.toString();
     if (const std::optional<vexno::CalcInput> input = InputOf(col))
-        text = Q(vexno::WithoutUnit(*input, text.toStdString(), plan_.site.separator));
+        text = FromUtf8(vexno::WithoutUnit(*input, text.toStdString(), plan_.site.separator));
     const std::string utf8 = text.toStdString();
     if (utf8.size() > vexno::kMaxPlanText)
         return false;  // a file could not keep it
@@ -447,8 +433,8 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
                 station.channel.clear();
     }
     push(
-        tr("Edit %1").arg(Q(vexno::PlanColumnHeader(col))), [this, row, station] { replaceStation(row, station); },
-        [this, row, before] { replaceStation(row, before); });
+        tr("Edit %1").arg(FromUtf8(vexno::PlanColumnHeader(col))),
+        [this, row, station] { replaceStation(row, station); }, [this, row, before] { replaceStation(row, before); });
     return true;
 }
 
@@ -464,7 +450,7 @@ QString PlanModel::inputNotes(int row) const
 QString PlanModel::notesText(int row) const
 {
     const QString inputs = inputNotes(row);
-    const QString run = Q(vexno::StationNotes(outcomes_[static_cast<std::size_t>(row)]));
+    const QString run = FromUtf8(vexno::StationNotes(outcomes_[static_cast<std::size_t>(row)]));
     return inputs.isEmpty() ? run : run.isEmpty() ? inputs : inputs + u' ' + run;
 }
 

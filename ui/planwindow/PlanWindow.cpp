@@ -48,11 +48,6 @@
 
 namespace {
 
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 constexpr auto kSiteInputs = PlanModel::kSiteInputs;
 
 std::string& SiteText(vexno::PlanSite& site, std::size_t at)
@@ -220,16 +215,18 @@ QWidget* PlanWindow::buildSite()
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
         const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i]);
-        auto* label = new QLabel(
-            Q(quantity.symbol) + (quantity.unit.empty() ? QString() : QStringLiteral(", ") + Q(quantity.unit)), group);
+        auto* label =
+            new QLabel(FromUtf8(quantity.symbol) +
+                           (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
+                       group);
         auto* edit = new MarkedLineEdit(group);
         keyGuard_->guard(edit);
-        edit->setObjectName(QStringLiteral("Site_") + Q(quantity.key));
+        edit->setObjectName(QStringLiteral("Site_") + FromUtf8(quantity.key));
         edit->setValidator(new PlanTextValidator(edit));
-        edit->setAccessibleName(Q(quantity.spokenSymbol));
-        edit->setAccessibleDescription(Q(quantity.meaning) + (quantity.unitWords.empty()
-                                                                  ? QString()
-                                                                  : QStringLiteral(", in ") + Q(quantity.unitWords)));
+        edit->setAccessibleName(FromUtf8(quantity.spokenSymbol));
+        edit->setAccessibleDescription(
+            FromUtf8(quantity.meaning) +
+            (quantity.unitWords.empty() ? QString() : QStringLiteral(", in ") + FromUtf8(quantity.unitWords)));
         label->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, &PlanWindow::takeSite);
         layout->addWidget(label);
