@@ -67,7 +67,7 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     xAxis_->setTitleText(
         AxisTitle(vexno::QuantityOf(vexno::CalcInput::R).symbol, vexno::ResultUnit(vexno::CalcResult::r)));
-    yAxis_->setTitleText(AxisTitle("required gain", vexno::ResultUnit(vexno::CalcResult::gain)));
+    yAxis_->setTitleText(AxisTitle(tr("required gain").toStdString(), vexno::ResultUnit(vexno::CalcResult::gain)));
     xAxis_->setLabelFormat(QStringLiteral("%d"));
     yAxis_->setLabelFormat(QStringLiteral("%d"));
     ownDistances_->setName(tr("station's own distance"));

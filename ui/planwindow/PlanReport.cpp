@@ -32,10 +32,10 @@ QString Html(std::string_view text)
     return Html(std::string(text));
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PlanReport", text);
-}
+// The report's texts, under their own name in the catalogue.
+struct PlanReport {
+    Q_DECLARE_TR_FUNCTIONS(PlanReport)
+};
 
 // A plan with more stations than this puts the chart above the table, so
 // that it stays on the first page.
@@ -60,9 +60,9 @@ constexpr PlanColumn kAppendixColumns[] = {PlanColumn::Name,       PlanColumn::r
 QString Header(PlanColumn column)
 {
     if (column == PlanColumn::Name)
-        return Tr("Station");
+        return PlanReport::tr("Station");
     if (column == PlanColumn::m)
-        return Tr("m used");
+        return PlanReport::tr("m used");
     if (column == PlanColumn::RootHOverH)
         return QStringLiteral("√(h/H)");
     return Html(vexno::PlanColumnHeader(column));
@@ -74,13 +74,13 @@ QString ShortNote(const PlanModel& model, int row)
     const vexno::StationOutcome& outcome = model.outcomes()[static_cast<std::size_t>(row)];
     QStringList notes;
     if (!model.inputNotes(row).isEmpty())
-        notes.append(Tr("input not taken as typed"));
+        notes.append(PlanReport::tr("input not taken as typed"));
     if (outcome.run.failure)
-        notes.append(Tr("failed"));
+        notes.append(PlanReport::tr("failed"));
     else if (vexno::BeyondHorizon(outcome, model.plan().site.separator))
-        notes.append(Tr("beyond the horizon"));
+        notes.append(PlanReport::tr("beyond the horizon"));
     else if (!outcome.run.messages.empty())
-        notes.append(Tr("warning"));
+        notes.append(PlanReport::tr("warning"));
     return notes.join(QStringLiteral("; ")).toHtmlEscaped();
 }
 
@@ -101,7 +101,7 @@ QString StationsHtml(const PlanModel& model)
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (const PlanColumn column : kMainColumns)
         html += QStringLiteral("<th style=\"white-space:nowrap\">%1</th>").arg(Header(column));
-    html += QStringLiteral("<th>%1</th></tr>").arg(Tr("Notes"));
+    html += QStringLiteral("<th>%1</th></tr>").arg(PlanReport::tr("Notes"));
     for (std::size_t i = 0; i < plan.stations.size(); ++i) {
         html += QStringLiteral("<tr>");
         const int row = static_cast<int>(i);
@@ -117,7 +117,8 @@ QString StationsHtml(const PlanModel& model)
 QString AppendixHtml(const PlanModel& model)
 {
     const vexno::Plan& plan = model.plan();
-    QString html = QStringLiteral("<h3 style=\"page-break-before:always\">%1</h3>").arg(Tr("Appendix: full results"));
+    QString html =
+        QStringLiteral("<h3 style=\"page-break-before:always\">%1</h3>").arg(PlanReport::tr("Appendix: full results"));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (const PlanColumn column : kAppendixColumns)
         html += QStringLiteral("<th style=\"white-space:nowrap\">%1</th>").arg(Header(column));
@@ -129,7 +130,7 @@ QString AppendixHtml(const PlanModel& model)
                 Cell(Html(vexno::PlanCell(plan.stations[i], model.outcomes()[i], column)), column != PlanColumn::Name);
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><h3>%1</h3>").arg(Tr("Notes"));
+    html += QStringLiteral("</table><h3>%1</h3>").arg(PlanReport::tr("Notes"));
     for (std::size_t i = 0; i < plan.stations.size(); ++i)
         if (const QString notes = model.notesText(static_cast<int>(i)); !notes.isEmpty())
             html +=
@@ -142,25 +143,25 @@ QString AppendixHtml(const PlanModel& model)
 QString PlanReportHtml(const PlanModel& model, const PlanReportInfo& info, int chartWidth)
 {
     const vexno::Plan& plan = model.plan();
-    const QString title = plan.title.empty() ? Tr("Reception plan") : QString::fromStdString(plan.title);
+    const QString title = plan.title.empty() ? PlanReport::tr("Reception plan") : QString::fromStdString(plan.title);
     QString html = QStringLiteral("<html><body style=\"font-size:8pt\"><h2>%1</h2>").arg(title.toHtmlEscaped());
     if (!plan.remarks.empty())
         html += QStringLiteral("<p>%1</p>").arg(Html(plan.remarks));
-    QString made =
-        Tr("Made on %1 with the Vexno Antenna Calculator %2").arg(info.date, QStringLiteral(VEXNO_PACKAGE_VERSION));
+    QString made = PlanReport::tr("Made on %1 with the Vexno Antenna Calculator %2")
+                       .arg(info.date, QStringLiteral(VEXNO_PACKAGE_VERSION));
     if (!info.fileName.isEmpty())
-        made += Tr(" from %1").arg(info.fileName);
+        made += PlanReport::tr(" from %1").arg(info.fileName);
     html += QStringLiteral("<p style=\"color:#555555\">%1.</p>").arg(made.toHtmlEscaped());
-    html += QStringLiteral("<h3>%1</h3>").arg(Tr("Receiving site")) + SiteHtml(plan.site);
+    html += QStringLiteral("<h3>%1</h3>").arg(PlanReport::tr("Receiving site")) + SiteHtml(plan.site);
 
     const QString summary =
         QStringLiteral(
             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\" bgcolor=\"#eef3f8\">"
             "<tr><td><b>%1</b><br>%2</td></tr></table>")
-            .arg(Tr("Summary"), model.summaryText().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+            .arg(PlanReport::tr("Summary"), model.summaryText().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
     const QString chart =
         QStringLiteral("<p align=\"center\"><img src=\"chart.png\" width=\"%1\"></p>").arg(chartWidth);
-    const QString stations = QStringLiteral("<h3>%1</h3>").arg(Tr("Stations")) + StationsHtml(model);
+    const QString stations = QStringLiteral("<h3>%1</h3>").arg(PlanReport::tr("Stations")) + StationsHtml(model);
     html += QStringLiteral("<br>") + summary;
     html += plan.stations.size() > kStationsBelowChart ? chart + stations : stations + chart;
     if (!plan.stations.empty())
@@ -193,7 +194,7 @@ void PaintPlanReport(const PlanModel& model, const PlanReportInfo& info, QPagedP
     layOut(chartWidth);
     for (int tries = 0; tries < 4 && document.pageCount() > 1; ++tries) {
         // The appendix starts page 2: the first page ends where it begins.
-        QTextCursor appendix = document.find(Tr("Appendix: full results"));
+        QTextCursor appendix = document.find(PlanReport::tr("Appendix: full results"));
         if (appendix.isNull())
             break;
         const QRectF where = document.documentLayout()->blockBoundingRect(appendix.block());
@@ -217,7 +218,7 @@ void PaintPlanReport(const PlanModel& model, const PlanReportInfo& info, QPagedP
         painter.setFont(footerFont);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, device.height() - footer, page.width(), footer), Qt::AlignRight | Qt::AlignBottom,
-                         Tr("page %1 of %2").arg(i + 1).arg(pages));
+                         PlanReport::tr("page %1 of %2").arg(i + 1).arg(pages));
     }
 }
 
@@ -228,7 +229,7 @@ QByteArray PlanReportPdf(const PlanModel& model, const PlanReportInfo& info)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     const vexno::Plan& plan = model.plan();
-    writer.setTitle(plan.title.empty() ? Tr("Reception plan") : QString::fromStdString(plan.title));
+    writer.setTitle(plan.title.empty() ? PlanReport::tr("Reception plan") : QString::fromStdString(plan.title));
     writer.setCreator(QStringLiteral("Vexno Antenna Calculator %1").arg(QStringLiteral(VEXNO_PACKAGE_VERSION)));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
