@@ -16,7 +16,7 @@
 namespace vexno {
 namespace {
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr Extended kMax = ExtendedConstant(~std::uint64_t{0}, 16320);  // the largest finite value
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // Runs one checked operation the way a caller must: flags cleared first.
