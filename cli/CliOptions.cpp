@@ -17,6 +17,7 @@
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
 #include "calc/RunCase.h"
+#include "calc/Translation.h"
 #include "cli/Batch.h"
 #include "cli/OutcomeJson.h"
 #include "cli/PlanCommand.h"
@@ -80,16 +81,18 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
 {
     // Results alone go to stdout, so that a script can read them as they are.
     for (const std::string& message : outcome.messages)
-        err << "vexno-calc: warning: " << message << '\n';
+        err << Substitute(Translated("vexno-calc: warning: %1"), {Translated(message)}) << '\n';
     // The notes quote input texts: shown escaped.
     for (const std::string& note : outcome.notes)
-        err << "vexno-calc: note: " << TerminalSafe(note) << '\n';
+        err << Substitute(Translated("vexno-calc: note: %1"), {TerminalSafe(note)}) << '\n';
     if (outcome.failure) {
         const CalcFailure& failure = *outcome.failure;
         const FailureExplanation explanation = ExplainFailure(failure, separator);
         // The message and the sentence quote the input texts: shown escaped.
-        err << "vexno-calc: " << TerminalSafe(failure.message) << " (" << failure.errorClass << " at step "
-            << failure.step << ")\n"
+        err << Substitute(
+                   Translated("vexno-calc: %1 (%2 at step %3)"),
+                   {TerminalSafe(failure.message), FailureClassName(failure.errorClass), std::to_string(failure.step)})
+            << '\n'
             << TerminalSafe(explanation.sentence) << '\n';
         return;
     }
@@ -105,17 +108,6 @@ void PrintText(const CaseOutcome& outcome, std::ostream& out, std::ostream& err,
 }
 
 }  // namespace
-
-std::optional<int> ParseBandOption(std::string_view text)
-{
-    for (std::size_t i = 0; i < kBandCaptions.size(); ++i) {
-        if (text == kBandCaptions[i])
-            return static_cast<int>(i) + 1;
-        if (text.size() == 1 && text[0] == static_cast<char>('1' + i))
-            return static_cast<int>(i) + 1;
-    }
-    return std::nullopt;
-}
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
@@ -160,8 +152,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         ->capture_default_str()
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return ParseBandOption(text) ? std::string()
-                                             : "must be I, II, III, IV,V or 1-4, not '" + TerminalSafe(text) + "'";
+                return ParseBand(text) ? std::string()
+                                       : "must be I, II, III, IV,V or 1-4, not '" + TerminalSafe(text) + "'";
             },
             "", "band"));
     app.add_option("--sep", separatorOption,
@@ -223,7 +215,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         return kExitSuccess;
     }
 
-    calcCase.band = *ParseBandOption(band);
+    calcCase.band = *ParseBand(band);
     if (separatorOption) {
         calcCase.separator = *separatorOption;
     } else {

@@ -17,9 +17,6 @@ enum ExitStatus : int {
     kExitUsage = 2,       // an unknown option, a missing or a wrong value
 };
 
-// Band by caption ("I", "II", "III", "IV,V") or number ("1".."4").
-std::optional<int> ParseBandOption(std::string_view text);
-
 // Runs the program; returns the exit status.
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "calc/Fpu.h"
+#include "calc/Translation.h"
 #include "cli/CliOptions.h"
 
 int main(int argc, char** argv)
 {
+    vexno::BindCatalogues("/proc/self/exe");
     if (const std::string problem = vexno::CheckFloatingPointEnvironment(); !problem.empty()) {
         std::cerr << "vexno-calc: cannot calculate here: " << problem << '\n';
         return 1;

@@ -41,7 +41,7 @@ std::string ErrorOf(const std::function<void()>& operation)
         operation();
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        return error.ClassName();
+        return std::string(FailureClassName(error.Class()));
     }
     return "";
 }

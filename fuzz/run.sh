@@ -25,7 +25,7 @@ build=${VEXNO_FUZZ_BUILD:-build/fuzz}
 jobs=${VEXNO_FUZZ_JOBS:-2}
 niceness=${VEXNO_FUZZ_NICE:-10}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
+cmake -S fuzz --preset fuzz -B "$build" -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}

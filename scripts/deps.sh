@@ -10,6 +10,7 @@ run_packages=(
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libcli11-dev nlohmann-json3-dev libsimdjson-dev
     fonts-liberation2 libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools gettext
 )
 test_packages=(
     "${run_packages[@]}"
@@ -21,6 +22,7 @@ test_packages=(
     twm dbus-x11
     at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
+    poppler-utils
 )
 
 case "${1:-}" in

@@ -20,14 +20,15 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=$(nproc)
 
+# Each build is a preset of CMakePresets.json, in build/<preset>.
 run_suite() {
-    local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja -DVEXNO_WERROR=ON "$@"
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    local preset=$1
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
 }
 
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_BENCH=ON
+run_suite test
 
 # The Debian package: built from the tested binaries, checked by lintian,
 # unpacked into a throwaway root and started; on CI also installed with
@@ -40,7 +41,9 @@ packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
 
 # The whole suite again with the software Extended arithmetic, and its
 # batch output on varied cases against the x87 build's, byte for byte.
-run_suite build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft
+cmake -S . -B build/soft -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft
+cmake --build build/soft -j "$jobs"
+ctest --test-dir build/soft --output-on-failure -j "$jobs"
 compare_cases=build/soft/varied-cases.jsonl
 python3 bench/compare/varied_cases.py 100000 > "$compare_cases"
 build/test/cli/vexno-calc --batch < "$compare_cases" > build/soft/x87-output.jsonl
@@ -61,14 +64,10 @@ qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH="$PWD/build/arm64-sysr
     build/arm64/cli/vexno-calc --batch < build/arm64/varied-cases.jsonl > build/arm64/arm64-output.jsonl
 head -20000 build/soft/x87-output.jsonl | cmp - build/arm64/arm64-output.jsonl
 
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXNO_SANITIZE=ON
+run_suite sanitize
 
 # The batch's worker threads under ThreadSanitizer: a small build of the
 # command line and its batch tests only.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_GUI=OFF -DVEXNO_SANITIZE_THREAD=ON -DVEXNO_WERROR=ON
-cmake --build build/tsan -j "$jobs" --target vexno-cli-tests vexno-batch-process-tests vexno-calc
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ctest --test-dir build/tsan -R '^(Batch|BatchProcess)\.' --output-on-failure -j "$jobs"
+run_suite tsan
 
 VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20

@@ -27,7 +27,7 @@ std::string ErrorClassOf(const std::function<void()>& operation)
         operation();
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        return error.ClassName();
+        return std::string(FailureClassName(error.Class()));
     }
     return "none";
 }
@@ -135,10 +135,11 @@ TEST(ErrorClasses, CarryTheirFixedMessages)
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
     EXPECT_STREQ(EConvertError::NotAFloat(" 0,63 ").what(), "' 0,63 ' is not a valid floating point value");
     EXPECT_STREQ(EConvertError::NotAnInteger("12a").what(), "'12a' is not a valid integer value");
-    EXPECT_STREQ(EInvalidOp().ClassName(), "EInvalidOp");
-    EXPECT_STREQ(EZeroDivide().ClassName(), "EZeroDivide");
-    EXPECT_STREQ(EOverflow().ClassName(), "EOverflow");
-    EXPECT_STREQ(EConvertError::NotAFloat("x").ClassName(), "EConvertError");
+    EXPECT_EQ(FailureClassName(EInvalidOp().Class()), "EInvalidOp");
+    EXPECT_EQ(FailureClassName(EZeroDivide().Class()), "EZeroDivide");
+    EXPECT_EQ(FailureClassName(EOverflow().Class()), "EOverflow");
+    EXPECT_EQ(FailureClassName(EConvertError::NotAFloat("x").Class()), "EConvertError");
+    EXPECT_EQ(FailureClassName(EOutsideChart("x").Class()), "EOutsideChart");
 }
 
 // The environment check repairs a control word left wrong by other code.

@@ -23,16 +23,6 @@ CliRun RunCalc(std::vector<const char*> args, const std::string& input = "")
     return {status, out.str(), err.str()};
 }
 
-TEST(CliOptions, BandByCaptionOrNumber)
-{
-    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"I", 1},          {"II", 2},           {"III", 3},          {"IV,V", 4},          {"1", 1},
-        {"4", 4},          {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt},
-        {"", std::nullopt}};
-    for (const auto& [text, band] : cases)
-        EXPECT_EQ(ParseBandOption(text), band) << text;
-}
-
 TEST(CliOptions, PrintsTheSixResultsWithLabelsAndUnits)
 {
     const CliRun run = RunCalc({"--sep", ".", "--m", "0.63", "--beta", "0.1"});

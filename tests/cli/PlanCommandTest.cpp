@@ -105,7 +105,7 @@ TEST_F(PlanCommand, AFailedStationGivesStatusOneAndItsError)
     const auto json = nlohmann::json::parse(run.out);
     const CaseOutcome expected = RunCase(CaseOf(plan.site, plan.stations[1]));
     EXPECT_TRUE(json["stations"][1]["results"].is_null());
-    EXPECT_EQ(json["stations"][1]["error"]["class"], expected.failure->errorClass);
+    EXPECT_EQ(json["stations"][1]["error"]["class"], FailureClassName(expected.failure->errorClass));
     EXPECT_EQ(json["stations"][1]["error"]["step"], expected.failure->step);
     EXPECT_EQ(json["stations"][2]["error"]["class"], "EOutsideChart");
     EXPECT_EQ(json["min_gain_station"], "Near");
