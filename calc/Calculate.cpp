@@ -26,7 +26,17 @@ const Real48 kBandConstants[4] = {
 // show them, and the JSON layouts keep them as they are.
 constexpr const char* kAttention = Translatable("Attention!");
 
-long double Load(const Real48& value)
+// The formulas' constants, as the compiler rounds their decimal literals.
+constexpr Extended k4_12 = ExtendedConstant(0x83D70A3D70A3D70A, -61);
+constexpr Extended k2_18 = ExtendedConstant(0x8B851EB851EB851F, -62);
+constexpr Extended k0_1 = ExtendedConstant(0xCCCCCCCCCCCCCCCD, -67);
+constexpr Extended k0_16 = ExtendedConstant(0xA3D70A3D70A3D70A, -66);
+constexpr Extended k0_001 = ExtendedConstant(0x83126E978D4FDF3B, -73);
+#if !VEXNO_EXTENDED_SOFT
+static_assert(k4_12 == 4.12L && k2_18 == 2.18L && k0_1 == 0.1L && k0_16 == 0.16L && k0_001 == 0.001L);
+#endif
+
+Extended Load(const Real48& value)
 {
     return LoadReal48(value);
 }
@@ -41,12 +51,12 @@ struct TrialRun {
     using Ops = fpu::Unchecked;
     bool storeFailed = false;
     static bool Failed() { return false; }
-    void Store(Real48& dest, long double value)
+    void Store(Real48& dest, Extended value)
     {
         if (!TryStoreReal48(dest, value))
             storeFailed = true;
     }
-    static void Keep(long double& dest, long double value) { dest = value; }
+    static void Keep(Extended& dest, Extended value) { dest = value; }
 };
 
 constexpr std::uint16_t kErrorFlags = fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow;
@@ -58,15 +68,15 @@ constexpr std::uint16_t kErrorFlags = fpu::kInvalid | fpu::kZeroDivide | fpu::kO
 struct FirstErrorOps {
     static inline thread_local std::uint16_t status = 0;
 
-    static long double Add(long double a, long double b) { return Tested(fpu::Unchecked::Add(a, b)); }
-    static long double Mul(long double a, long double b) { return Tested(fpu::Unchecked::Mul(a, b)); }
-    static long double Div(long double a, long double b) { return Tested(fpu::Unchecked::Div(a, b)); }
-    static long double Sqrt(long double x) { return Tested(fpu::Unchecked::Sqrt(x)); }
-    static long double Pow10(long double x) { return Tested(fpu::Unchecked::Pow10(x)); }
-    static long double Log10(long double x) { return Tested(fpu::Unchecked::Log10(x)); }
+    static Extended Add(Extended a, Extended b) { return Tested(fpu::Unchecked::Add(a, b)); }
+    static Extended Mul(Extended a, Extended b) { return Tested(fpu::Unchecked::Mul(a, b)); }
+    static Extended Div(Extended a, Extended b) { return Tested(fpu::Unchecked::Div(a, b)); }
+    static Extended Sqrt(Extended x) { return Tested(fpu::Unchecked::Sqrt(x)); }
+    static Extended Pow10(Extended x) { return Tested(fpu::Unchecked::Pow10(x)); }
+    static Extended Log10(Extended x) { return Tested(fpu::Unchecked::Log10(x)); }
 
 private:
-    static long double Tested(long double result)
+    static Extended Tested(Extended result)
     {
         if (status == 0) {
             if (const std::uint16_t now = fpu::StatusWord(); now & kErrorFlags)
@@ -81,12 +91,12 @@ struct FirstErrorRun {
     using Ops = FirstErrorOps;
     FirstErrorRun() { Ops::status = 0; }
     static bool Failed() { return Ops::status != 0; }
-    static void Store(Real48& dest, long double value)
+    static void Store(Real48& dest, Extended value)
     {
         if (!Failed() && !TryStoreReal48(dest, value))
             Ops::status = fpu::kOverflow;
     }
-    static void Keep(long double& dest, long double value)
+    static void Keep(Extended& dest, Extended value)
     {
         if (!Failed())
             dest = value;
@@ -126,20 +136,20 @@ std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view
 
 // Step 11, the radio horizon r from the stored heights.
 template <class Ops>
-long double RadioHorizon(const Real48& H, const Real48& h)
+Extended RadioHorizon(const Real48& H, const Real48& h)
 {
-    const long double rootH = Ops::Sqrt(Load(H));
-    const long double rooth = Ops::Sqrt(Load(h));
-    return Ops::Mul(Ops::Add(rooth, rootH), 4.12L);
+    const Extended rootH = Ops::Sqrt(Load(H));
+    const Extended rooth = Ops::Sqrt(Load(h));
+    return Ops::Mul(Ops::Add(rooth, rootH), k4_12);
 }
 
 // Steps 23 and 24, the two ratios the m chart is read with.
-long double RootHOverH(const TWorkingValues& w)
+Extended RootHOverH(const TWorkingValues& w)
 {
     return Checked::Sqrt(Checked::Div(Load(w.h), Load(w.H)));
 }
 
-long double ROverR(const TWorkingValues& w)
+Extended ROverR(const TWorkingValues& w)
 {
     return Checked::Div(Load(w.R), w.r);
 }
@@ -156,20 +166,21 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
         return;
 
     step = steps::kWavelength;
-    run.Store(w.lambda, Ops::Div(300.0L, Load(w.f)));
+    run.Store(w.lambda, Ops::Div(Extended(300), Load(w.f)));
     if (run.Failed())
         return;
 
     step = steps::kHm1;
-    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), 1000.0L), Ops::Mul(Load(w.H), 4.0L)));
+    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), Extended(1000)),
+                              Ops::Mul(Load(w.H), Extended(4))));
     if (run.Failed())
         return;
 
     step = steps::kFieldIntensity;
     {
-        const long double product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), 2.18L), Load(w.H)), Load(w.h));
-        const long double numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
-        const long double denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
+        const Extended product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), k2_18), Load(w.H)), Load(w.h));
+        const Extended numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
+        const Extended denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
         run.Store(w.Ea, Ops::Div(numerator, denominator));
     }
     if (run.Failed())
@@ -187,7 +198,7 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
 
     step = steps::kFeederFactor;
     {
-        const long double exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), -1.0L), Load(w.L)), 0.1L);
+        const Extended exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), Extended(-1)), Load(w.L)), k0_1);
         run.Store(w.A, Ops::Pow10(exponent));
     }
     if (run.Failed())
@@ -195,14 +206,14 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run)
 
     step = steps::kGain;
     {
-        const long double q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), 0.16L));
+        const Extended q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), k0_16));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
     }
     if (run.Failed())
         return;
 
     step = steps::kGainDb;
-    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), 20.0L));
+    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), Extended(20)));
 }
 
 // Runs the formulas on a copy of the record with one flag test at the end,
@@ -235,7 +246,7 @@ std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::i
     StoreReal48(w.H, H);
     StoreReal48(w.h, h);
     StoreReal48(w.R, R);
-    if (Load(w.R) < 1.0L)
+    if (Load(w.R) < Extended(1))
         w.R = kOne;
     fpu::ClearFlags();
     try {
@@ -269,7 +280,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = steps::kReadR;
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
-        if (Load(w.R) < 1.0L) {
+        if (Load(w.R) < Extended(1)) {
             host.ShowMessageWithNote(Translatable("R must be >0!"), kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
@@ -278,7 +289,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = steps::kReadf;
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
-        if (Load(w.f) < 1.0L) {
+        if (Load(w.f) < Extended(1)) {
             host.ShowMessageWithNote(Translatable("f must be >0!"), kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
@@ -287,7 +298,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = steps::kReadP;  // watts to kilowatts, by the Extended 0.001
         in.P = ReadSpin(host, CalcInput::P, in);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
-        StoreReal48(w.P, Checked::Mul(*in.P, 0.001L));
+        StoreReal48(w.P, Checked::Mul(*in.P, k0_001));
 
         step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);

@@ -18,7 +18,7 @@ namespace vexno {
 // six-byte store, and later steps use the rounded value.
 struct TWorkingValues {
     Real48 H, h, lambda, hm1, R, Ea, m, P, beta, betaStar, f, fStar, A, Kb, G, GdB, L, k;
-    long double r = 0.0L;
+    Extended r = 0;
 };
 
 // The ten inputs, in the order a run reads them.
@@ -92,8 +92,8 @@ bool Calculate(TWorkingValues& work, CalcHost& host, std::string_view separator)
 
 // The two ratios the m chart is read with, unrounded: sqrt(h/H) and R/r.
 struct ChartRatios {
-    long double rootHOverH = 0;
-    long double rOverR = 0;
+    Extended rootHOverH = 0;
+    Extended rOverR = 0;
 };
 // As the last successful run on this record showed them.
 ChartRatios ChartRatiosOf(const TWorkingValues& work);

@@ -57,7 +57,7 @@ bool FeederAmplifies(const TCalcInputs& in, std::string_view separator)
     if (!in.betaStarText || !in.L)
         return false;
     try {
-        const long double betaStar = ParseDecimal(*in.betaStarText, separator);
+        const Extended betaStar = ParseDecimal(*in.betaStarText, separator);
         return (betaStar < 0 && *in.L > 0) || (betaStar > 0 && *in.L < 0);
     } catch (const Exception&) {
         return false;

@@ -18,6 +18,21 @@ void ThrowIfRaised(std::uint16_t status)
 
 }  // namespace fpu
 
+#if VEXNO_EXTENDED_SOFT
+
+std::string CheckFloatingPointEnvironment()
+{
+    // Nothing to settle: the software keeps to the rules itself. Check the
+    // rounding all the same, as the x87 unit's check does.
+    const Extended one = 1;
+    if (one + ExtendedConstant(0x8000000000000000, -127) != one ||
+        one + ExtendedConstant(0x8000000000000000, -126) == one)
+        return "extended arithmetic does not round to a 64-bit significand";
+    return {};
+}
+
+#else
+
 namespace {
 
 constexpr std::uint16_t kPrecisionMask = 0x0300;  // bits 8-9
@@ -66,5 +81,7 @@ std::string CheckFloatingPointEnvironment()
         return "extended arithmetic does not round to a 64-bit significand";
     return {};
 }
+
+#endif
 
 }  // namespace vexno

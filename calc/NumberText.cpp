@@ -63,7 +63,7 @@ void WriteEightDigits(std::uint32_t value, char* out)
 }
 
 // |v| * 10^(18 - e), rounded to an integer.
-std::uint64_t ScaledDigits(long double magnitude, int e)
+std::uint64_t ScaledDigits(Extended magnitude, int e)
 {
     return static_cast<std::uint64_t>(fpu::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - e)));
 }
@@ -100,7 +100,7 @@ struct FlagsClearedOnExit {
 
 }  // namespace
 
-long double ParseDecimal(std::string_view text, std::string_view separator)
+Extended ParseDecimal(std::string_view text, std::string_view separator)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -116,10 +116,10 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
     // Errors of the accumulation and the scaling are read together at the end.
     fpu::ClearFlags();
     const FlagsClearedOnExit clearFlagsOnExit;
-    long double accumulator = 0.0L;
+    Extended accumulator = 0;
     bool consumedNumber = false;
     while (i < size && IsDigit(text[i])) {
-        accumulator = accumulator * 10.0L + (text[i] - '0');
+        accumulator = accumulator * Extended(10) + (text[i] - '0');
         consumedNumber = true;
         ++i;
     }
@@ -128,7 +128,7 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
         i += separator.size();
         consumedNumber = true;
         while (i < size && IsDigit(text[i])) {
-            accumulator = accumulator * 10.0L + (text[i] - '0');
+            accumulator = accumulator * Extended(10) + (text[i] - '0');
             ++fractionDigits;
             ++i;
         }
@@ -159,7 +159,7 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 
     // Past -5120 the scale gives zero whatever the digits, so clamping keeps the int in range.
     const long long scale = std::max<long long>(exponent - fractionDigits, -6000);
-    long double result = fpu::Pin(ScaleByPowerOfTen(accumulator, static_cast<int>(scale)));
+    Extended result = fpu::Pin(ScaleByPowerOfTen(accumulator, static_cast<int>(scale)));
     if (negative)
         result = -result;
     if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid))
@@ -167,14 +167,14 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
     return result;
 }
 
-std::string FormatGeneral(long double value, std::string_view separator)
+std::string FormatGeneral(Extended value, std::string_view separator)
 {
     GeneralText text;
     FormatGeneralText(value, separator, text);
     return std::string(text.view());
 }
 
-void FormatGeneralText(long double value, std::string_view separator, GeneralText& text)
+void FormatGeneralText(Extended value, std::string_view separator, GeneralText& text)
 {
     text.Clear();
     const ExtendedParts parts = PartsOf(value);
@@ -195,7 +195,7 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
     if (!IsOneCharacter(separator))
         separator = ".";
 
-    const long double magnitude = parts.negative ? -value : value;
+    const Extended magnitude = parts.negative ? -value : value;
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
     const int binaryExponent = parts.exponentField - kExtendedBias;
     const int k = FloorLog10OfPowerOfTwo(binaryExponent);
@@ -257,12 +257,13 @@ void FormatGeneralText(long double value, std::string_view separator, GeneralTex
     }
 }
 
-std::int32_t RoundToInteger(long double value)
+std::int32_t RoundToInteger(Extended value)
 {
-    if (std::isnan(value) || std::isinf(value))
+    if (IsNaN(value) || IsInfinity(value))
         throw EInvalidOp();
     // Beyond 2^62 the 64-bit rounding itself could not hold the value.
-    if (value < -0x1p62L || value > 0x1p62L)
+    constexpr Extended kTwoTo62 = ExtendedConstant(0x8000000000000000, -1);
+    if (value < -kTwoTo62 || value > kTwoTo62)
         throw EInvalidOp();
     const std::int64_t rounded = fpu::RoundToInt64(value);
     if (rounded < INT32_MIN || rounded > INT32_MAX)

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Fpu.h"
+
 namespace vexno {
 
 // Every text is read and written with the decimal separator the caller
@@ -20,10 +22,10 @@ bool IsOneCharacter(std::string_view text);
 std::string_view UsableSeparator(std::string_view separator);
 
 // Decimal text to Extended; throws EConvertError.
-long double ParseDecimal(std::string_view text, std::string_view separator);
+Extended ParseDecimal(std::string_view text, std::string_view separator);
 
 // General format, 15 significant digits; never fails.
-std::string FormatGeneral(long double value, std::string_view separator);
+std::string FormatGeneral(Extended value, std::string_view separator);
 
 // The same text in a fixed buffer, for callers that must not allocate. At
 // most 26 bytes with a one-character separator (up to 4 bytes of UTF-8).
@@ -51,10 +53,10 @@ private:
 // Writes into text, replacing what it held. Filled in place: a returned copy
 // would be read back in wide loads right after its bytes were written one by
 // one, which the processor cannot serve from its store buffer.
-void FormatGeneralText(long double value, std::string_view separator, GeneralText& text);
+void FormatGeneralText(Extended value, std::string_view separator, GeneralText& text);
 
 // Nearest integer, ties to even; throws EInvalidOp outside 32 bits.
-std::int32_t RoundToInteger(long double value);
+std::int32_t RoundToInteger(Extended value);
 std::string FormatInteger(std::int32_t value);
 
 // Decimal or $hex text to a 32-bit integer; throws EConvertError.

@@ -5,14 +5,16 @@
 
 #include <array>
 
+#include "calc/Fpu.h"
+
 namespace vexno {
 
-extern const std::array<long double, 32> kPowersOfTenUnits;          // 10^0 .. 10^31
-extern const std::array<long double, 16> kPowersOfTenThirtySeconds;  // 10^0, 10^32 .. 10^480
-extern const std::array<long double, 10> kPowersOfTenFiveTwelfths;   // 10^0, 10^512 .. 10^4608
+extern const std::array<Extended, 32> kPowersOfTenUnits;          // 10^0 .. 10^31
+extern const std::array<Extended, 16> kPowersOfTenThirtySeconds;  // 10^0, 10^32 .. 10^480
+extern const std::array<Extended, 10> kPowersOfTenFiveTwelfths;   // 10^0, 10^512 .. 10^4608
 
 // value * 10^n (n > 0) or value / 10^-n (n < 0), each factor rounded once,
 // in the order above. n <= -5120 gives zero. Flags are left to the caller.
-long double ScaleByPowerOfTen(long double value, int n);
+Extended ScaleByPowerOfTen(Extended value, int n);
 
 }  // namespace vexno

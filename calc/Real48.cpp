@@ -4,6 +4,7 @@
 #include "calc/Exceptions.h"
 
 namespace vexno {
+#if !VEXNO_EXTENDED_SOFT
 namespace {
 
 constexpr std::array<long double, 256> MakeLoadScales()
@@ -24,6 +25,7 @@ constexpr std::array<long double, 256> MakeLoadScales()
 namespace detail {
 constexpr std::array<long double, 256> kReal48LoadScales = MakeLoadScales();
 }  // namespace detail
+#endif
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5)
 {

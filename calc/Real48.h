@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "calc/Fpu.h"
+
+static_assert(std::endian::native == std::endian::little, "the six-byte real is read and written little-endian");
 
 namespace vexno {
 
@@ -18,46 +21,55 @@ struct Real48 {
 };
 
 // Exact widening to Extended.
-inline long double LoadReal48(const Real48& value);
+inline Extended LoadReal48(const Real48& value);
 
 // Rounds to 40 significant bits, ties away from zero. Magnitudes below the
 // format's range become zero; from 2^127 up (and infinities, NaNs) it throws
 // EOverflow and leaves dest unchanged.
-inline void StoreReal48(Real48& dest, long double value);
+inline void StoreReal48(Real48& dest, Extended value);
 // The same, returning false where StoreReal48 throws.
-inline bool TryStoreReal48(Real48& dest, long double value);
+inline bool TryStoreReal48(Real48& dest, Extended value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5);
 
 namespace detail {
 inline constexpr int kReal48Bias = 129;
 inline constexpr std::uint64_t kReal48FractionMask = (std::uint64_t{1} << 39) - 1;
+#if !VEXNO_EXTENDED_SOFT
 // 2^(e - 129 - 39) for every biased exponent e.
 extern const std::array<long double, 256> kReal48LoadScales;
+#endif
 // Throws EOverflow; out of line, off the path taken.
 [[noreturn, gnu::cold]] void ThrowReal48Overflow();
 }  // namespace detail
 
-// The 40-bit significand read as an integer, times an exact power of two:
-// both steps are exact, and unlike assembling the 80-bit pattern in memory
-// they keep the value in registers.
-inline long double LoadReal48(const Real48& value)
+// On the x87 unit, the 40-bit significand read as an integer, times an
+// exact power of two: both steps are exact, and unlike assembling the 80-bit
+// pattern in memory they keep the value in registers. In software the
+// pattern is assembled directly.
+inline Extended LoadReal48(const Real48& value)
 {
     const auto& b = value.bytes;
     if (b[0] == 0)
-        return 0.0L;
+        return Extended(0);
     // Fraction bits 31..0 in bytes 1..4 (little-endian), 38..32 in byte 5.
     std::uint32_t low = 0;
     std::memcpy(&low, &b[1], 4);
     const std::uint64_t fraction = low | (std::uint64_t{b[5] & 0x7Fu} << 32);
+#if VEXNO_EXTENDED_SOFT
+    const std::uint64_t significand = ((std::uint64_t{1} << 39) | fraction) << 24;
+    const int field = b[0] - detail::kReal48Bias + kExtendedBias;
+    return Extended(softfloat::FromBits(static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | field), significand));
+#else
     const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << 39) | fraction);
     const long double magnitude = static_cast<long double>(significand) * detail::kReal48LoadScales[b[0]];
     return (b[5] & 0x80) ? -magnitude : magnitude;
+#endif
 }
 
 // Inline so that the value reaches it in a register: passed to a call it
 // would be copied through the stack in pieces the processor cannot forward.
-inline bool TryStoreReal48(Real48& dest, long double value)
+inline bool TryStoreReal48(Real48& dest, Extended value)
 {
     const ExtendedParts bits = PartsOf(value);
     const int exponentField = bits.exponentField;
@@ -96,7 +108,7 @@ inline bool TryStoreReal48(Real48& dest, long double value)
     return true;
 }
 
-inline void StoreReal48(Real48& dest, long double value)
+inline void StoreReal48(Real48& dest, Extended value)
 {
     if (!TryStoreReal48(dest, value))
         detail::ThrowReal48Overflow();

@@ -5,7 +5,7 @@
 # fuzzes each target for a bounded time. Exits non-zero on any finding.
 #
 # Usage: fuzz/run.sh [seconds per target, default 30] [target...]
-# Targets: real48 parse-decimal parse-integer format-general calculate batch
+# Targets: real48 parse-decimal parse-integer format-general calculate batch soft-float backends
 #
 # Environment:
 #   VEXNO_FUZZ_BUILD     build directory (build/fuzz)
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 [[ $# -gt 0 ]] && shift
-all_targets=(real48 parse-decimal parse-integer format-general calculate batch)
+all_targets=(real48 parse-decimal parse-integer format-general calculate batch soft-float backends)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all_targets[@]}")
 build=${VEXNO_FUZZ_BUILD:-build/fuzz}

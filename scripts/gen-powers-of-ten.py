@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes calc/PowersOfTenTables.cpp: the Extended values nearest to the powers of
-ten used when decimal texts are scaled, as exact hexadecimal literals."""
+ten used when decimal texts are scaled, as exact significands and binary exponents."""
 
 import sys
 
 
 def nearest_extended(k: int) -> str:
-    """10**k rounded to a 64-bit significand, ties to even, as a hex literal."""
+    """10**k rounded to a 64-bit significand, ties to even, as an exact constant."""
     value = 10 ** k
     shift = value.bit_length() - 64
     if shift <= 0:
@@ -21,12 +21,12 @@ def nearest_extended(k: int) -> str:
         if significand == 1 << 64:
             significand >>= 1
             exponent += 1
-    return f"0x{significand:016X}p{exponent:+d}L"
+    return f"ExtendedConstant(0x{significand:016X}, {exponent})"
 
 
 def table(name: str, exponents: list[int]) -> str:
     rows = "\n".join(f"    {nearest_extended(k)},  // 1E{k}" for k in exponents)
-    return f"const std::array<long double, {len(exponents)}> {name} = {{\n{rows}\n}};\n"
+    return f"const std::array<Extended, {len(exponents)}> {name} = {{\n{rows}\n}};\n"
 
 
 def main() -> None:

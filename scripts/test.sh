@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting, then builds and runs every test: the normal build
-# with its Debian package, the whole suite again under AddressSanitizer and
+# with its Debian package, the whole suite with the software Extended
+# arithmetic, the core and the command line cross-built for arm64 under
+# qemu-user, the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a
 # short bounded run of every fuzz target. Every build treats warnings as
 # errors.
@@ -36,6 +38,31 @@ rm -f build/test/*.deb
 install_check=()
 [[ ${CI:-} == true ]] && install_check=(--install)
 packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
+
+# The whole suite again with the software Extended arithmetic, and its
+# batch output on varied cases against the x87 build's, byte for byte.
+cmake -S . -B build/soft -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft
+cmake --build build/soft -j "$jobs"
+ctest --test-dir build/soft --output-on-failure -j "$jobs"
+compare_cases=build/soft/varied-cases.jsonl
+python3 bench/compare/varied_cases.py 100000 > "$compare_cases"
+build/test/cli/vexno-calc --batch < "$compare_cases" > build/soft/x87-output.jsonl
+build/soft/cli/vexno-calc --batch < "$compare_cases" > build/soft/soft-output.jsonl
+cmp build/soft/x87-output.jsonl build/soft/soft-output.jsonl
+
+# arm64: the core, the plan and the command line cross-built, their tests
+# under qemu-user, and the batch's output against the x86-64 build's. The
+# tests that start vexno-calc as a process of their own need the kernel to
+# run arm64 binaries, which it may not: the batch comparison stands in.
+scripts/arm64-sysroot.sh build/arm64-sysroot
+cmake -S . -B build/arm64 -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_BUILD_GUI=OFF \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVEXNO_ARM64_SYSROOT=build/arm64-sysroot
+cmake --build build/arm64 -j "$jobs"
+ctest --test-dir build/arm64 --output-on-failure -j "$jobs" -E '^(BatchProcess\.|vexno-calc\.process$)'
+head -20000 "$compare_cases" > build/arm64/varied-cases.jsonl
+qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH="$PWD/build/arm64-sysroot/usr/lib/aarch64-linux-gnu" \
+    build/arm64/cli/vexno-calc --batch < build/arm64/varied-cases.jsonl > build/arm64/arm64-output.jsonl
+head -20000 build/soft/x87-output.jsonl | cmp - build/arm64/arm64-output.jsonl
 
 run_suite sanitize
 

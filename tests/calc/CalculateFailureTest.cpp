@@ -290,7 +290,7 @@ TEST(CalculateFailure, MembersBeforeTheFailingStepHoldTheNewRunTheOthersTheOld)
     EXPECT_EQ(work.GdB, before.GdB);
 
     // r is kept in Extended, outside the stores: a failed step 11 leaves it too.
-    const long double r = work.r;
+    const Extended r = work.r;
     FakeCalcHost negative(HostInputs{.h = -1});
     ASSERT_FALSE(Calculate(work, negative, "."));
     EXPECT_EQ(negative.failures.at(0).step, 11);

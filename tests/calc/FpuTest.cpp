@@ -16,7 +16,7 @@
 namespace vexno {
 namespace {
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr Extended kMax = ExtendedConstant(~std::uint64_t{0}, 16320);  // the largest finite value
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // Runs one checked operation the way a caller must: flags cleared first.
@@ -117,11 +117,15 @@ TEST(CheckedArithmetic, PowerAndLogarithm)
     fpu::ClearFlags();
     EXPECT_EQ(fpu::Checked::Pow10(0.0L), 1.0L);
     EXPECT_EQ(fpu::Checked::Pow10(-0.0L), 1.0L);
-    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(-1.0L), 0x1.999999999999999ap-4L, 0x1p-65L);
-    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(38.0L), 0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
-    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Pow10(-38.5L), 0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
-    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Log10(1000.0L), 3.0L, 0x1p-61L);
-    EXPECT_PRED_FORMAT3(NearInExtended, fpu::Checked::Log10(0x1p-128L), -0x1.34413509f79fef32p+5L, 0x1p-56L);
+    EXPECT_PRED_FORMAT3(NearInExtended, static_cast<long double>(fpu::Checked::Pow10(-1.0L)), 0x1.999999999999999ap-4L,
+                        0x1p-65L);
+    EXPECT_PRED_FORMAT3(NearInExtended, static_cast<long double>(fpu::Checked::Pow10(38.0L)),
+                        0x1.2ced32a16a1b11e8p+126L, 0x1p+126L * 0x1p-52L);
+    EXPECT_PRED_FORMAT3(NearInExtended, static_cast<long double>(fpu::Checked::Pow10(-38.5L)),
+                        0x1.137925fa07f11f7ep-128L, 0x1p-128L * 0x1p-52L);
+    EXPECT_PRED_FORMAT3(NearInExtended, static_cast<long double>(fpu::Checked::Log10(1000.0L)), 3.0L, 0x1p-61L);
+    EXPECT_PRED_FORMAT3(NearInExtended, static_cast<long double>(fpu::Checked::Log10(0x1p-128L)),
+                        -0x1.34413509f79fef32p+5L, 0x1p-56L);
 }
 
 TEST(ErrorClasses, CarryTheirFixedMessages)
@@ -139,6 +143,8 @@ TEST(ErrorClasses, CarryTheirFixedMessages)
 }
 
 // The environment check repairs a control word left wrong by other code.
+// The x87 unit's control word, which the check settles.
+#if !VEXNO_EXTENDED_SOFT
 class ControlWord : public ::testing::Test {
 protected:
     static std::uint16_t Read()
@@ -171,6 +177,7 @@ TEST_F(ControlWord, CheckSucceedsAndSettlesPrecisionRoundingAndMasks)
         EXPECT_EQ(ErrorClassOf([] { fpu::Checked::Div(1.0L, 0.0L); }), "EZeroDivide");
     }
 }
+#endif
 
 }  // namespace
 }  // namespace vexno

@@ -73,7 +73,7 @@ TEST(FormatGeneralProperty, TextReadsBackToTheSameText)
             const long double value = RandomNormal(random, 40);
             const std::string text = FormatGeneral(value, separator);
             long double again = 0;
-            ASSERT_NO_THROW(again = ParseDecimal(text, separator)) << text;
+            ASSERT_NO_THROW(again = static_cast<long double>(ParseDecimal(text, separator))) << text;
             ASSERT_EQ(FormatGeneral(again, separator), text) << std::hexfloat << value;
         }
     }
@@ -104,7 +104,7 @@ TEST(ParseDecimalProperty, ShortTextsReadAsTheNearestExtended)
         long double expected = testing::NearestExtended(integer, scale);
         if (text[0] == '-')
             expected = -expected;
-        const long double value = ParseDecimal(text, ",");
+        const long double value = static_cast<long double>(ParseDecimal(text, ","));
         ASSERT_EQ(value, expected) << text << " read as " << std::hexfloat << value;
     }
 }
@@ -149,7 +149,7 @@ TEST(ParseDecimalProperty, AcceptsExactlyTheDecimalSyntax)
             mayOverflow = !zero && match[3].str() != "-" && exponent > 4900;
         }
         try {
-            const long double value = ParseDecimal(text, ",");
+            const long double value = static_cast<long double>(ParseDecimal(text, ","));
             ASSERT_TRUE(valid) << "'" << text << "' read as " << value;
             ASSERT_TRUE(std::isfinite(value)) << text;
             ++accepted;

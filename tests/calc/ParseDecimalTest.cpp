@@ -25,7 +25,7 @@ class ParseDecimalAccepts : public ::testing::TestWithParam<AcceptedRow> {};
 
 TEST_P(ParseDecimalAccepts, WithCommaSeparator)
 {
-    const long double value = ParseDecimal(GetParam().text, ",");
+    const long double value = static_cast<long double>(ParseDecimal(GetParam().text, ","));
     EXPECT_EQ(value, GetParam().value) << std::hexfloat << value;
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
@@ -73,7 +73,7 @@ TEST_P(ParseDecimalRejects, WithTheWholeTextInTheMessage)
 {
     const std::string text = GetParam().text;
     try {
-        const long double value = ParseDecimal(text, ",");
+        const long double value = static_cast<long double>(ParseDecimal(text, ","));
         ADD_FAILURE() << "'" << text << "' read as " << value;
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");

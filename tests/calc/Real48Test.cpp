@@ -23,7 +23,7 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 const Real48 kZero = MakeReal48(0, 0, 0, 0, 0, 0);
 
-Real48 Stored(long double value)
+Real48 Stored(Extended value)
 {
     Real48 result = MakeReal48(0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA);  // not a store's result
     StoreReal48(result, value);
@@ -65,7 +65,7 @@ TEST_P(Real48Encoding, StoreGivesTheBytes)
 TEST_P(Real48Encoding, LoadGivesTheExactStoredValue)
 {
     const EncodingRow& row = GetParam();
-    const long double loaded = LoadReal48(row.bytes);
+    const long double loaded = static_cast<long double>(LoadReal48(row.bytes));
     if (*row.exactDigits == '\0') {
         EXPECT_EQ(loaded, 0.0L);
         EXPECT_FALSE(std::signbit(loaded));
@@ -187,7 +187,7 @@ TEST(Real48Load, ZeroExponentByteLoadsAsPlusZeroWhateverTheOtherBytes)
 {
     for (const Real48& pattern : {MakeReal48(0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF), MakeReal48(0, 0, 0, 0, 0, 0x80),
                                   MakeReal48(0, 1, 0, 0, 0, 0), kZero}) {
-        const long double loaded = LoadReal48(pattern);
+        const long double loaded = static_cast<long double>(LoadReal48(pattern));
         EXPECT_EQ(loaded, 0.0L);
         EXPECT_FALSE(std::signbit(loaded));
     }
@@ -204,7 +204,7 @@ TEST(Real48Load, RangeEnds)
 
 TEST(Real48Load, NegativeZeroStoresAsZeroBytesAndLoadsAsPlusZero)
 {
-    const long double loaded = LoadReal48(Stored(-0.0L));
+    const long double loaded = static_cast<long double>(LoadReal48(Stored(-0.0L)));
     EXPECT_EQ(loaded, 0.0L);
     EXPECT_FALSE(std::signbit(loaded));
 }
@@ -248,7 +248,7 @@ TEST(Real48Property, StoreRoundsToNearestTiesAwayFromZero)
         if (random() & 1)
             x = -x;
 
-        const long double y = LoadReal48(Stored(x));
+        const long double y = static_cast<long double>(LoadReal48(Stored(x)));
         const long double error = std::fabs(y - x);  // exact: both share x's binade or y is its upper end
         const long double halfStep = std::ldexp(1.0L, exponent - 40);
         ASSERT_EQ(std::signbit(x), std::signbit(y));

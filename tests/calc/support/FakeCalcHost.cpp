@@ -11,17 +11,15 @@ namespace vexno::testing {
 
 void RaiseStaleFpuFlags()
 {
-    volatile long double zero = 0.0L;
-    volatile long double one = 1.0L;
-    volatile long double huge = std::numeric_limits<long double>::max();
-    volatile long double sink;
-    sink = one / zero;   // zero divide
-    sink = zero / zero;  // invalid
-    sink = huge * huge;  // overflow
-    (void)sink;
+    // The unchecked operations run where they stand, never folded away.
+    const Extended zero = 0, one = 1;
+    const Extended huge = ExtendedConstant(~std::uint64_t{0}, 16320);  // the largest finite value
+    fpu::Unchecked::Div(one, zero);                                    // zero divide
+    fpu::Unchecked::Div(zero, zero);                                   // invalid
+    fpu::Unchecked::Mul(huge, huge);                                   // overflow
     const std::uint16_t raised = fpu::StatusWord() & (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow);
     if (raised != (fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow))
-        throw std::logic_error("the x87 flags could not be raised");
+        throw std::logic_error("the error flags could not be raised");
 }
 
 void FakeCalcHost::Touch()
