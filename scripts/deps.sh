@@ -14,7 +14,7 @@ run_packages=(
 )
 test_packages=(
     "${run_packages[@]}"
-    libgtest-dev googletest libbenchmark-dev libmpfr-dev
+    libgtest-dev googletest libbenchmark-dev libmpfr-dev ccache
     g++-aarch64-linux-gnu crossbuild-essential-arm64 qemu-user
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev locales-all

@@ -20,6 +20,12 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=$(nproc)
 
+# Every build compiles through ccache: the builds below share most of their
+# objects, and a second run compiles only what changed. Paths are taken
+# relative to the tree, so a clone elsewhere hits the same entries.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD CCACHE_HASHDIR=false
+
 # Each build is a preset of CMakePresets.json, in build/<preset>.
 run_suite() {
     local preset=$1
@@ -39,9 +45,12 @@ install_check=()
 [[ ${CI:-} == true ]] && install_check=(--install)
 packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
 
-# The whole suite again with the software Extended arithmetic, and its
-# batch output on varied cases against the x87 build's, byte for byte.
-cmake -S . -B build/soft -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft
+# The core's, the plan's and the command line's suites again with the
+# software Extended arithmetic (the windows take the core's texts as they
+# are), and its batch output on varied cases against the x87 build's, byte
+# for byte.
+cmake -S . -B build/soft -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft \
+    -DVEXNO_BUILD_GUI=OFF
 cmake --build build/soft -j "$jobs"
 ctest --test-dir build/soft --output-on-failure -j "$jobs"
 compare_cases=build/soft/varied-cases.jsonl
