@@ -24,7 +24,7 @@ jobs=$(nproc)
 # objects, and a second run compiles only what changed. Paths are taken
 # relative to the tree, so a clone elsewhere hits the same entries.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR=$PWD CCACHE_HASHDIR=false
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 
 # Each build is a preset of CMakePresets.json, in build/<preset>.
 run_suite() {
