@@ -68,7 +68,7 @@ public:
     void Fail(const CalcFailure& failure) override
     {
         outcome_.failedStep = failure.step;
-        outcome_.errorClass = failure.errorClass;
+        outcome_.errorClass = std::string(FailureClassName(failure.errorClass));
         outcome_.message = failure.message;
     }
 
@@ -100,7 +100,7 @@ ParseOutcome VEXNO_PROBE(Parse)(const std::string& text, const std::string& sepa
     try {
         outcome.bits = BitsOf(ParseDecimal(text, UsableSeparator(separator)));
     } catch (const Exception& error) {
-        outcome.error = std::string(error.ClassName()) + ": " + error.Message();
+        outcome.error = std::string(FailureClassName(error.Class())) + ": " + error.Message();
     }
     return outcome;
 }
@@ -114,7 +114,7 @@ PatternOutcome VEXNO_PROBE(Pattern)(const std::array<std::uint8_t, 10>& bits, co
     try {
         outcome.rounded = std::to_string(RoundToInteger(value));
     } catch (const Exception& error) {
-        outcome.rounded = error.ClassName();
+        outcome.rounded = std::string(FailureClassName(error.Class()));
     }
     fpu::ClearFlags();
     Real48 stored;
