@@ -53,8 +53,12 @@ one=$(peak "$cores") many=$(peak 256)
 (( many <= 2 * one )) || fail "memory grows with the jobs: ${one} KB at $cores, ${many} KB at 256"
 
 # Threads whose stacks cannot be had: with room for two, or for none, the
-# batch is answered all the same by the threads it has.
-for limits in "--as=$((2500 << 20)) --stack=$((1 << 30))" "--as=$((4 << 30)) --stack=$((1 << 40))"; do
+# batch is answered all the same by the threads it has. AddressSanitizer
+# reserves terabytes of address space at start, so under it an address
+# space limit stops the program before it runs.
+address_limits=("--as=$((2500 << 20)) --stack=$((1 << 30))" "--as=$((4 << 30)) --stack=$((1 << 40))")
+[[ $(ldd "$calc" 2>/dev/null) == *libasan* ]] && address_limits=()
+for limits in "${address_limits[@]}"; do
     status=0
     # shellcheck disable=SC2086 # two options in one word
     prlimit $limits "$calc" --batch --jobs 256 < "$work/cases" > "$work/some" 2> "$work/err" || status=$?

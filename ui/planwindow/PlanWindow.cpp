@@ -31,6 +31,7 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
@@ -305,7 +306,9 @@ QWidget* PlanWindow::buildReportFields()
     auto* group = new QWidget(this);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto field = [&](const QString& caption, const char* name, const QString& placeholder, auto setter) {
+    using Setter = std::function<void(const QString&)>;
+    auto field = [this, group, layout](const QString& caption, const char* name, const QString& placeholder,
+                                       const Setter& setter) {
         auto* label = new QLabel(caption, group);
         auto* edit = new QLineEdit(group);
         edit->setObjectName(QString::fromLatin1(name));
@@ -313,17 +316,20 @@ QWidget* PlanWindow::buildReportFields()
         edit->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
         label->setBuddy(edit);
         keyGuard_->guard(edit);
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit = QPointer(edit), setter] {
-            if (edit)
-                (model_->*setter)(edit->text());
+        const QPointer<QLineEdit> guarded(edit);
+        connect(edit, &QLineEdit::editingFinished, this, [this, guarded, setter] {
+            if (guarded)
+                setter(guarded->text());
         });
         layout->addWidget(label);
         layout->addWidget(edit, 1);
         return edit;
     };
-    titleEdit_ = field(tr("&Title:"), "PlanTitle", tr("Reception plan for ..."), &PlanModel::setTitle);
+    titleEdit_ = field(tr("&Title:"), "PlanTitle", tr("Reception plan for ..."),
+                       [this](const QString& text) { model_->setTitle(text); });
     titleEdit_->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
-    remarksEdit_ = field(tr("Re&marks:"), "PlanRemarks", tr("customer, address"), &PlanModel::setRemarks);
+    remarksEdit_ = field(tr("Re&marks:"), "PlanRemarks", tr("customer, address"),
+                         [this](const QString& text) { model_->setRemarks(text); });
     remarksEdit_->setMaxLength(static_cast<int>(vexno::kMaxPlanRemarks) / 4);
     return group;
 }
