@@ -10,6 +10,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "plan/JsonSyntax.h"
 
 namespace vexno {
 namespace {
@@ -66,46 +67,6 @@ void TakeDefaults(CalcCase& calcCase, std::uint32_t seen)
     }
     if (!(seen & (1u << kSep)))
         calcCase.separator = ".";
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The JSON number grammar, whatever the size of the number.
-bool IsJsonNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
-        return i > start;
-    };
-    if (i < text.size() && text[i] == '-')
-        ++i;
-    if (i < text.size() && text[i] == '0')
-        ++i;
-    else if (!digits())
-        return false;
-    if (i < text.size() && text[i] == '.' && (++i, !digits()))
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!digits())
-            return false;
-    }
-    return i == text.size();
-}
-
-std::string_view TrimTrailingSpace(std::string_view text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The text of a string value written without escapes, taken straight from
