@@ -5,6 +5,7 @@
 #include "calc/Fpu.h"
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -21,7 +22,9 @@ const Real48 kBandConstants[4] = {
     MakeReal48(0x7F, 0x93, 0x18, 0x04, 0x56, 0x4E),  // IV,V  0.403
 };
 
-constexpr const char* kAttention = "Attention!";
+// The warnings are marked for the catalogues; hosts translate them as they
+// show them, and the JSON layouts keep them as they are.
+constexpr const char* kAttention = Translatable("Attention!");
 
 // The formulas' constants, as the compiler rounds their decimal literals.
 constexpr Extended k4_12 = ExtendedConstant(0x83D70A3D70A3D70A, -61);
@@ -38,24 +41,79 @@ Extended Load(const Real48& value)
     return LoadReal48(value);
 }
 
-// The two ways the formulas run. Checked: each operation and each store
-// throws at its error. Trial: nothing throws; the flags stay raised for one
-// test at the end, and a store that does not fit is noted. Throwing is what
-// a failed run costs most, so a trial that fails does not throw.
-struct CheckedRun {
-    using Ops = fpu::Checked;
-    static void Store(Real48& dest, Extended value) { StoreReal48(dest, value); }
-};
-
+// The two ways the formulas run. Trial: nothing is tested on the way; the
+// flags stay raised for one test at the end, and a store that does not fit
+// is noted. FirstError: each operation and each store is tested, and the
+// run stops after the step of the first error, with the flags that
+// operation raised; the checked operations would have thrown for them.
+// Throwing is what a failed run costs most, so neither throws.
 struct TrialRun {
     using Ops = fpu::Unchecked;
     bool storeFailed = false;
+    static bool Failed() { return false; }
     void Store(Real48& dest, Extended value)
     {
         if (!TryStoreReal48(dest, value))
             storeFailed = true;
     }
+    static void Keep(Extended& dest, Extended value) { dest = value; }
 };
+
+constexpr std::uint16_t kErrorFlags = fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow;
+
+// The unchecked operations, each followed by a look at the flags until one
+// has raised any. The flags are sticky, so the first look that finds one
+// finds exactly the flags of the operation that raised it. Per thread, as
+// the flags are.
+struct FirstErrorOps {
+    static inline thread_local std::uint16_t status = 0;
+
+    static Extended Add(Extended a, Extended b) { return Tested(fpu::Unchecked::Add(a, b)); }
+    static Extended Mul(Extended a, Extended b) { return Tested(fpu::Unchecked::Mul(a, b)); }
+    static Extended Div(Extended a, Extended b) { return Tested(fpu::Unchecked::Div(a, b)); }
+    static Extended Sqrt(Extended x) { return Tested(fpu::Unchecked::Sqrt(x)); }
+    static Extended Pow10(Extended x) { return Tested(fpu::Unchecked::Pow10(x)); }
+    static Extended Log10(Extended x) { return Tested(fpu::Unchecked::Log10(x)); }
+
+private:
+    static Extended Tested(Extended result)
+    {
+        if (status == 0) {
+            if (const std::uint16_t now = fpu::StatusWord(); now & kErrorFlags)
+                status = now;
+        }
+        return result;
+    }
+};
+
+// A step that fails stores nothing, as when its operation threw.
+struct FirstErrorRun {
+    using Ops = FirstErrorOps;
+    FirstErrorRun() { Ops::status = 0; }
+    static bool Failed() { return Ops::status != 0; }
+    static void Store(Real48& dest, Extended value)
+    {
+        if (!Failed() && !TryStoreReal48(dest, value))
+            Ops::status = fpu::kOverflow;
+    }
+    static void Keep(Extended& dest, Extended value)
+    {
+        if (!Failed())
+            dest = value;
+    }
+};
+
+// The error a checked operation throws for the flags it raised.
+template <class Use>
+void WithErrorFor(std::uint16_t status, Use use)
+{
+    if (status & fpu::kInvalid)
+        use(EInvalidOp());
+    else if (status & fpu::kZeroDivide)
+        use(EZeroDivide());
+    else
+        use(EOverflow());
+}
 
 // A spin box's value, noting its text when that is not a whole number.
 std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
@@ -102,43 +160,59 @@ template <class Run>
 void RunFormulas(TWorkingValues& w, int& step, Run& run)
 {
     using Ops = typename Run::Ops;
-    step = 11;  // radio horizon, kept in Extended
-    w.r = RadioHorizon<Ops>(w.H, w.h);
+    step = steps::kRadioHorizon;  // radio horizon, kept in Extended
+    run.Keep(w.r, RadioHorizon<Ops>(w.H, w.h));
+    if (run.Failed())
+        return;
 
-    step = 12;
+    step = steps::kWavelength;
     run.Store(w.lambda, Ops::Div(Extended(300), Load(w.f)));
+    if (run.Failed())
+        return;
 
-    step = 13;
+    step = steps::kHm1;
     run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), Extended(1000)),
                               Ops::Mul(Load(w.H), Extended(4))));
+    if (run.Failed())
+        return;
 
-    step = 14;
+    step = steps::kFieldIntensity;
     {
         const Extended product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), k2_18), Load(w.H)), Load(w.h));
         const Extended numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
         const Extended denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
         run.Store(w.Ea, Ops::Div(numerator, denominator));
     }
+    if (run.Failed())
+        return;
 
-    step = 15;
+    step = steps::kBandOverField;
     run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
+    if (run.Failed())
+        return;
 
-    step = 16;
+    step = steps::kBeta;
     run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
+    if (run.Failed())
+        return;
 
-    step = 17;
+    step = steps::kFeederFactor;
     {
         const Extended exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), Extended(-1)), Load(w.L)), k0_1);
         run.Store(w.A, Ops::Pow10(exponent));
     }
+    if (run.Failed())
+        return;
 
-    step = 18;
+    step = steps::kGain;
     {
         const Extended q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), k0_16));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
     }
+    if (run.Failed())
+        return;
 
-    step = 19;
+    step = steps::kGainDb;
     run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), Extended(20)));
 }
 
@@ -195,42 +269,42 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         GeneralText hm1, Ea, rootHOverH, ROverR;
     } texts;
     try {
-        step = 1;
+        step = steps::kReadH;
         in.H = ReadSpin(host, CalcInput::H, in);
         StoreReal48(w.H, *in.H);
 
-        step = 2;
+        step = steps::kReadh;
         in.h = ReadSpin(host, CalcInput::h, in);
         StoreReal48(w.h, *in.h);
 
-        step = 3;
+        step = steps::kReadR;
         in.R = ReadSpin(host, CalcInput::R, in);
         StoreReal48(w.R, *in.R);
         if (Load(w.R) < Extended(1)) {
-            host.ShowMessageWithNote("R must be >0!", kAttention, MessageButtons::OkCancel,
+            host.ShowMessageWithNote(Translatable("R must be >0!"), kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
             w.R = kOne;
         }
 
-        step = 4;
+        step = steps::kReadf;
         in.f = ReadSpin(host, CalcInput::f, in);
         StoreReal48(w.f, *in.f);
         if (Load(w.f) < Extended(1)) {
-            host.ShowMessageWithNote("f must be >0!", kAttention, MessageButtons::Ok,
+            host.ShowMessageWithNote(Translatable("f must be >0!"), kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
             w.f = kHundred;
         }
 
-        step = 5;  // watts to kilowatts, by the Extended 0.001
+        step = steps::kReadP;  // watts to kilowatts, by the Extended 0.001
         in.P = ReadSpin(host, CalcInput::P, in);
         fpu::ClearFlags();  // whatever the host ran may have left flags behind
         StoreReal48(w.P, Checked::Mul(*in.P, k0_001));
 
-        step = 6;
+        step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);
         StoreReal48(w.m, ParseDecimal(*in.mText, separator));
 
-        step = 7;  // the last checked button wins; none keeps the previous Kb
+        step = steps::kReadBand;  // the last checked button wins; none keeps the previous Kb
         in.band = 0;
         for (int button = 1; button <= 4; ++button) {
             if (host.IsBandChecked(button)) {
@@ -239,15 +313,15 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             }
         }
 
-        step = 8;
+        step = steps::kReadBetaStar;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
         StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText, separator));
 
-        step = 9;
+        step = steps::kReadFStar;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);
         StoreReal48(w.fStar, *in.fStar);
 
-        step = 10;
+        step = steps::kReadL;
         in.L = ReadSpin(host, CalcInput::L, in);
         StoreReal48(w.L, *in.L);
 
@@ -255,30 +329,37 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         // operations, so the flags are cleared once here.
         fpu::ClearFlags();
         if (!TryFormulas(w)) {
-            // An error somewhere: run them again, each operation checked, on
+            // An error somewhere: run them again, each operation tested, on
             // the record itself, so that the first error stops the run at its
             // step and the record holds what the steps before it stored.
             fpu::ClearFlags();
-            CheckedRun run;
+            FirstErrorRun run;
             RunFormulas(w, step, run);
+            if (run.Failed()) {
+                fpu::ClearFlags();
+                WithErrorFor(FirstErrorOps::status, [&](const Exception& error) {
+                    host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
+                });
+                return false;
+            }
         }
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
-        step = 20;
+        step = steps::kTextR;
         texts.r = FormatInteger(RoundToInteger(w.r));
-        step = 21;
+        step = steps::kTextHm1;
         FormatGeneralText(Load(w.hm1), separator, texts.hm1);
-        step = 22;
+        step = steps::kTextEa;
         FormatGeneralText(Load(w.Ea), separator, texts.Ea);
-        step = 23;
+        step = steps::kTextRootHOverH;
         FormatGeneralText(RootHOverH(w), separator, texts.rootHOverH);
-        step = 24;
+        step = steps::kTextROverR;
         FormatGeneralText(ROverR(w), separator, texts.ROverR);
-        step = 25;
+        step = steps::kTextGain;
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        host.Fail(CalcFailure{step, error.ClassName(), error.Message(), std::move(in)});
+        host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
         return false;
     }
     host.WriteResult(CalcResult::r, texts.r);

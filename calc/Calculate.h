@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/CalcSteps.h"
+#include "calc/FailureClass.h"
 #include "calc/Real48.h"
 
 namespace vexno {
@@ -44,9 +46,9 @@ enum class MessageButtons { Ok, OkCancel };
 // A failed run: the step that failed, the error's class and message, and
 // the inputs as far as the run had read them.
 struct CalcFailure {
-    int step = 0;
-    std::string errorClass;  // "EConvertError", "EInvalidOp", "EZeroDivide", "EOverflow"
-    std::string message;     // the error's own text
+    int step = 0;  // one of steps::kReadH .. steps::kLast
+    FailureClass errorClass = FailureClass::ConvertError;
+    std::string message;  // the error's own text
     TCalcInputs inputs;
 };
 

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "calc/FailureClass.h"
+
 namespace vexno {
 
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
-    // The class name as users and scripts see it, e.g. "EZeroDivide".
-    virtual const char* ClassName() const noexcept = 0;
+    // Which class of error this is; FailureClassName gives its name.
+    virtual FailureClass Class() const noexcept = 0;
     // The whole message; unlike what(), it keeps a text's NUL characters.
     const std::string& Message() const noexcept { return message_; }
 
@@ -23,7 +25,7 @@ private:
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
-    const char* ClassName() const noexcept override { return "EConvertError"; }
+    FailureClass Class() const noexcept override { return FailureClass::ConvertError; }
     static EConvertError NotAFloat(std::string_view text);
     static EConvertError NotAnInteger(std::string_view text);
 };
@@ -37,19 +39,19 @@ public:
 class EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
-    const char* ClassName() const noexcept override { return "EInvalidOp"; }
+    FailureClass Class() const noexcept override { return FailureClass::InvalidOp; }
 };
 
 class EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
-    const char* ClassName() const noexcept override { return "EZeroDivide"; }
+    FailureClass Class() const noexcept override { return FailureClass::ZeroDivide; }
 };
 
 class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
-    const char* ClassName() const noexcept override { return "EOverflow"; }
+    FailureClass Class() const noexcept override { return FailureClass::Overflow; }
 };
 
 // m was to be read off the m chart at a point where the chart gives none.
@@ -57,9 +59,8 @@ public:
 // raises it from ReadText, and the run fails with it at the step that reads m.
 class EOutsideChart : public Exception {
 public:
-    static constexpr const char* kClassName = "EOutsideChart";
     using Exception::Exception;
-    const char* ClassName() const noexcept override { return kClassName; }
+    FailureClass Class() const noexcept override { return FailureClass::OutsideChart; }
 };
 
 }  // namespace vexno

@@ -5,6 +5,7 @@
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -26,14 +27,14 @@ FailureExplanation Say(std::string sentence, std::vector<In> inputs)
     return FailureExplanation{std::move(sentence), std::move(inputs)};
 }
 
-FailureExplanation ExplainNumberText(In input, const std::string& errorClass, std::string_view separator)
+FailureExplanation ExplainNumberText(In input, FailureClass errorClass, std::string_view separator)
 {
     const std::string label(InputLabel(input));
-    if (errorClass == "EOverflow")
-        return Say(label + " is too large: its size must stay below 1.7E38.", {input});
-    return Say(
-        label + " must be a number written with your locale's decimal separator '" + std::string(separator) + "'.",
-        {input});
+    if (errorClass == FailureClass::Overflow)
+        return Say(Substitute(Translated("%1 is too large: its size must stay below 1.7E38."), {label}), {input});
+    return Say(Substitute(Translated("%1 must be a number written with your locale's decimal separator '%2'."),
+                          {label, separator}),
+               {input});
 }
 
 // True when the text reads as a number whose six-byte value is zero.
@@ -74,76 +75,81 @@ FailureExplanation ExplainSmallField(const TCalcInputs& in, std::string_view sep
     if (StoresAsZero(in.mText, separator))
         zeros.push_back(In::m);
     if (zeros.empty())
-        return Say("The field intensity Ea is too small to work with: a tiny m, h or P or a huge R makes it vanish.",
-                   {In::m, In::h, In::P, In::R});
+        return Say(
+            Translated(
+                "The field intensity Ea is too small to work with: a tiny m, h or P or a huge R makes it vanish."),
+            {In::m, In::h, In::P, In::R});
 
-    std::string names;
-    for (std::size_t i = 0; i < zeros.size(); ++i) {
-        if (i > 0)
-            names += i + 1 == zeros.size() ? " and " : ", ";
-        names += InputLabel(zeros[i]);
-    }
-    return Say(names + " must not be 0.", zeros);
+    // One sentence for each number of inputs named, so that a translation
+    // can join the names as its language does.
+    const char* pattern = zeros.size() == 1   ? Translated("%1 must not be 0.")
+                          : zeros.size() == 2 ? Translated("%1 and %2 must not be 0.")
+                                              : Translated("%1, %2 and %3 must not be 0.");
+    std::string_view names[3];
+    for (std::size_t i = 0; i < zeros.size() && i < 3; ++i)
+        names[i] = InputLabel(zeros[i]);
+    return Say(Substitute(pattern, {names[0], names[1], names[2]}), zeros);
 }
 
 FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_view separator)
 {
     const TCalcInputs& in = failure.inputs;
-    const std::string& error = failure.errorClass;
+    const FailureClass error = failure.errorClass;
 
-    if (error == EOutsideChart::kClassName)
-        return Say("The m chart gives no m for these heights and this distance: give m as a number.", {In::m});
+    if (error == FailureClass::OutsideChart)
+        return Say(Translated("The m chart gives no m for these heights and this distance: give m as a number."),
+                   {In::m});
     switch (failure.step) {
-    case 6: return ExplainNumberText(In::m, error, separator);
-    case 8: return ExplainNumberText(In::betaStar, error, separator);
-    case 11: {
+    case steps::kReadm: return ExplainNumberText(In::m, error, separator);
+    case steps::kReadBetaStar: return ExplainNumberText(In::betaStar, error, separator);
+    case steps::kRadioHorizon: {
         std::vector<In> negatives;
         if (IsNegative(in.H))
             negatives.push_back(In::H);
         if (IsNegative(in.h))
             negatives.push_back(In::h);
         if (negatives.size() == 1)
-            return Say(std::string(InputLabel(negatives[0])) + " must not be negative.", negatives);
-        return Say("H and h must not be negative.", {In::H, In::h});
+            return Say(Substitute(Translated("%1 must not be negative."), {InputLabel(negatives[0])}), negatives);
+        return Say(Translated("H and h must not be negative."), {In::H, In::h});
     }
-    case 13: return Say("H must not be 0.", {In::H});
-    case 14:
-        if (error == "EInvalidOp")
-            return Say("P must not be negative.", {In::P});
-        return Say("The field intensity Ea is too large: lower m, H, h or P.", {In::m, In::H, In::h, In::P});
-    case 15:
-        if (in.band == 0 && error == "EInvalidOp")
-            return Say("Choose a band, and h, P and m must not be 0.", {In::band, In::h, In::P, In::m});
+    case steps::kHm1: return Say(Translated("H must not be 0."), {In::H});
+    case steps::kFieldIntensity:
+        if (error == FailureClass::InvalidOp)
+            return Say(Translated("P must not be negative."), {In::P});
+        return Say(Translated("The field intensity Ea is too large: lower m, H, h or P."),
+                   {In::m, In::H, In::h, In::P});
+    case steps::kBandOverField:
+        if (in.band == 0 && error == FailureClass::InvalidOp)
+            return Say(Translated("Choose a band, and h, P and m must not be 0."), {In::band, In::h, In::P, In::m});
         return ExplainSmallField(in, separator);
-    case 16:
-        if (error == "EZeroDivide")
-            return Say("f* must not be 0.", {In::fStar});
-        if (error == "EInvalidOp")
-            return Say("f* must be above 0.", {In::fStar});
-        return Say("beta* is too large for this f and f*.", {In::betaStar, In::f, In::fStar});
-    case 17:
-        return Say(
-            "The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
-            "computable value.",
-            {In::betaStar, In::L});
-    case 18:
-        if (error == "EZeroDivide" || error == "EInvalidOp")
-            return Say("The feeder loss beta* x L is too large.", {In::betaStar, In::L});
-        return Say(
-            "The required gain is too large to compute: the field intensity Ea is far too small for "
-            "this feeder.",
-            {In::m, In::h, In::P, In::betaStar, In::L});
-    case 19:
+    case steps::kBeta:
+        if (error == FailureClass::ZeroDivide)
+            return Say(Translated("f* must not be 0."), {In::fStar});
+        if (error == FailureClass::InvalidOp)
+            return Say(Translated("f* must be above 0."), {In::fStar});
+        return Say(Translated("beta* is too large for this f and f*."), {In::betaStar, In::f, In::fStar});
+    case steps::kFeederFactor:
+        return Say(Translated("The feeder figures beta* x L are too far below 0: the feeder would amplify beyond any "
+                              "computable value."),
+                   {In::betaStar, In::L});
+    case steps::kGain:
+        if (error == FailureClass::ZeroDivide || error == FailureClass::InvalidOp)
+            return Say(Translated("The feeder loss beta* x L is too large."), {In::betaStar, In::L});
+        return Say(Translated("The required gain is too large to compute: the field intensity Ea is far too small for "
+                              "this feeder."),
+                   {In::m, In::h, In::P, In::betaStar, In::L});
+    case steps::kGainDb:
         if (in.band == 0)
-            return Say("Choose a band.", {In::band});
+            return Say(Translated("Choose a band."), {In::band});
         if (FeederAmplifies(in, separator))
             return Say(
-                "The required gain is too small to compute: beta* x L below 0 makes the feeder amplify far "
-                "too much.",
+                Translated("The required gain is too small to compute: beta* x L below 0 makes the feeder amplify far "
+                           "too much."),
                 {In::betaStar, In::L});
-        return Say("The required gain is too small to compute: the field intensity Ea is far too large.",
+        return Say(Translated("The required gain is too small to compute: the field intensity Ea is far too large."),
                    {In::m, In::H, In::h, In::P});
-    default: return Say("The calculation failed at step " + std::to_string(failure.step) + ".", {});
+    default:
+        return Say(Substitute(Translated("The calculation failed at step %1."), {std::to_string(failure.step)}), {});
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 
@@ -18,16 +19,16 @@ bool IsWholeNumberText(std::string_view text)
 
 std::string NotWholeNumberNote(std::string_view symbol, std::string_view text, std::string_view usedInstead)
 {
-    std::string note(symbol);
-    if (text.empty())
-        note += " is empty";
+    // Whole sentences, so that a translation need not glue pieces together.
+    const char* pattern = nullptr;
+    if (usedInstead.empty())
+        pattern = text.empty() ? Translated("%1 is empty, which is not a whole number: it counts as 0.")
+                               : Translated("%1 is '%2', which is not a whole number: it counts as 0.");
     else
-        note += " is '" + std::string(text) + "'";
-    note += ", which is not a whole number: it counts as 0";
-    if (!usedInstead.empty())
-        note += ", so " + std::string(usedInstead) + " is used instead";
-    note += '.';
-    return note;
+        pattern = text.empty()
+                      ? Translated("%1 is empty, which is not a whole number: it counts as 0, so %3 is used instead.")
+                      : Translated("%1 is '%2', which is not a whole number: it counts as 0, so %3 is used instead.");
+    return Substitute(pattern, {symbol, text, usedInstead});
 }
 
 }  // namespace vexno

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ inline constexpr std::array<Quantity, kCalcResultCount> kResultQuantities = {{
 
 // The band buttons' captions, button 1 to 4.
 inline constexpr std::array<std::string_view, 4> kBandCaptions = {"I", "II", "III", "IV,V"};
+
+// The band button a text names, by its caption ("IV,V") or its number
+// ("4"), exactly as written; none for any other text.
+std::optional<int> ParseBand(std::string_view text);
 
 constexpr const Quantity& QuantityOf(CalcInput input)
 {

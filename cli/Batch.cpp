@@ -6,15 +6,20 @@
 #include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <mutex>
+#include <new>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -28,6 +33,8 @@ namespace {
 // Input is read in blocks of this size; each block's complete lines go to
 // one worker as one chunk.
 constexpr std::size_t kReadBytes = 32 * 1024;
+
+constexpr const char* kOutOfMemory = "out of memory";
 
 constexpr std::string_view kOverlongProblem = "the line is longer than 1 MiB (1048576 bytes)";
 
@@ -79,12 +86,24 @@ struct Chunk {
     bool done = false;
 };
 
-// The reader (the calling thread) cuts the input into chunks, jobs workers
+// Chunks in the ring: two for each worker that can run at once (one being
+// answered, one waiting) and two for the reader. Workers beyond the cores
+// would only add chunks, and so memory, without answering any faster.
+std::size_t RingSize(unsigned jobs)
+{
+    return 2 * std::size_t{std::min(std::max(jobs, 1u), AvailableCores())} + 2;
+}
+
+// The reader (the calling thread) cuts the input into chunks, the workers
 // answer them and write the answers in input order. A ring of chunks bounds
-// the memory: the reader waits when all are in use.
+// the memory whatever the number of jobs: the reader waits when all are in
+// use, and no more workers start than the ring can keep busy.
 class Pipeline {
 public:
-    Pipeline(int in, int out, unsigned jobs) : in_(in), out_(out), jobs_(jobs == 0 ? 1 : jobs), ring_(2 * jobs_ + 2) {}
+    Pipeline(int in, int out, unsigned jobs)
+        : in_(in), out_(out), ring_(RingSize(jobs)), workers_(std::min<std::size_t>(std::max(jobs, 1u), ring_.size()))
+    {
+    }
 
     std::string Run()
     {
@@ -98,10 +117,27 @@ public:
         if (wake_ < 0)
             return ErrorText("cannot start", errno);
 
+        if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
+            ::close(wake_);
+            return "cannot calculate here: " + problem;
+        }
+        // The reader answers too, so the workers are one thread fewer than
+        // the jobs; fewer still will do when the system cannot start more.
         std::vector<std::thread> threads;
-        for (unsigned i = 0; i < jobs_; ++i)
-            threads.emplace_back([this] { AnswerChunks(); });
-        ReadLines();
+        try {
+            threads.reserve(workers_ - 1);
+            while (threads.size() < workers_ - 1)
+                threads.emplace_back([this] { AnswerChunks(); });
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
+        workerThreads_ = threads.size();
+        try {
+            ReadLines();
+            AnswerUntakenChunks();
+        } catch (const std::bad_alloc&) {
+            Fail(kOutOfMemory, true);
+        }
         {
             std::lock_guard lock(mutex_);
             inputEnded_ = true;
@@ -132,10 +168,20 @@ private:
         }
     }
 
+    // The chunk to fill next. While all are in use the reader answers one
+    // no worker has taken: on a busy machine the workers may not run for a
+    // while, and the reader is running now.
     Chunk* NextFreeChunk()
     {
         std::unique_lock lock(mutex_);
-        if (!stop_ && filled_ - written_ >= ring_.size()) {
+        while (!stop_ && filled_ - written_ >= ring_.size()) {
+            if (taken_ < filled_) {
+                Chunk& chunk = ring_[taken_++ % ring_.size()];
+                lock.unlock();
+                AnswerChunk(chunk, readerAnswerer_);
+                lock.lock();
+                continue;
+            }
             readerWaiting_ = true;
             slotFree_.wait(lock, [this] { return stop_ || filled_ - written_ < ring_.size(); });
             readerWaiting_ = false;
@@ -153,7 +199,10 @@ private:
             chunk.done = false;
             ++filled_;
         }
-        workReady_.notify_one();
+        if (workerThreads_ == 0)
+            AnswerUntakenChunks();  // answered before the reader waits for more input
+        else
+            workReady_.notify_one();
     }
 
     // Reads what the input has, up to size bytes, waiting for it when the
@@ -246,6 +295,15 @@ private:
 
     void AnswerChunks()
     {
+        try {
+            AnswerChunksUntilDone();
+        } catch (const std::bad_alloc&) {
+            Fail(kOutOfMemory, true);
+        }
+    }
+
+    void AnswerChunksUntilDone()
+    {
         // The x87 control word belongs to each thread.
         if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
             Fail("cannot calculate here: " + problem, true);
@@ -261,21 +319,43 @@ private:
                     return;
                 chunk = &ring_[taken_++ % ring_.size()];
             }
-            chunk->output.clear();
-            if (chunk->overlongFirst)
-                LineAnswerer::AnswerOverlong(chunk->output);
-            const char* line = chunk->input.data() + chunk->begin;
-            const char* end = chunk->input.data() + chunk->end;
-            while (line < end) {
-                const auto* newline =
-                    static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-                answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk->output);
-                line = newline + 1;
+            AnswerChunk(*chunk, answerer);
+        }
+    }
+
+    // Answers a chunk taken from the ring, then writes what is done in order.
+    void AnswerChunk(Chunk& chunk, LineAnswerer& answerer)
+    {
+        chunk.output.clear();
+        if (chunk.overlongFirst)
+            LineAnswerer::AnswerOverlong(chunk.output);
+        const char* line = chunk.input.data() + chunk.begin;
+        const char* end = chunk.input.data() + chunk.end;
+        while (line < end) {
+            const auto* newline =
+                static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+            answerer.Answer(line, static_cast<std::size_t>(newline - line), chunk.output);
+            line = newline + 1;
+        }
+        std::unique_lock lock(mutex_);
+        chunk.done = true;
+        if (!writing_)
+            WriteDoneChunks(lock);
+    }
+
+    // The reader's own share of the answering: the chunks no worker has
+    // taken yet, answered in its own thread, without a hand-over.
+    void AnswerUntakenChunks()
+    {
+        for (;;) {
+            Chunk* chunk;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_ || taken_ == filled_)
+                    return;
+                chunk = &ring_[taken_++ % ring_.size()];
             }
-            std::unique_lock lock(mutex_);
-            chunk->done = true;
-            if (!writing_)
-                WriteDoneChunks(lock);
+            AnswerChunk(*chunk, readerAnswerer_);
         }
     }
 
@@ -302,13 +382,15 @@ private:
         writing_ = false;
     }
 
-    // Writes all of data, waiting whenever a non-blocking descriptor is full.
+    // Writes all of data, whole lines, waiting whenever a non-blocking
+    // descriptor is full. On an error the answers end at the last whole line.
     bool WriteAll(std::string_view data)
     {
-        while (!data.empty()) {
-            const ssize_t written = ::write(out_, data.data(), data.size());
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t written = ::write(out_, data.data() + done, data.size() - done);
             if (written >= 0) {
-                data.remove_prefix(static_cast<std::size_t>(written));
+                done += static_cast<std::size_t>(written);
                 continue;
             }
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -318,19 +400,38 @@ private:
             } else if (errno == EINTR) {
                 continue;
             }
-            Fail(ErrorText("cannot write the answers", errno), true);
+            const int error = errno;
+            CutPartialLine(data.substr(0, done));
+            Fail(ErrorText("cannot write the answers", error), true);
             return false;
         }
         return true;
     }
 
+    // A full disk takes the start of a line and refuses the rest: where the
+    // answers go to a file, the piece of a line is cut off again. (A pipe or
+    // terminal cannot take it back, but an error there means nobody reads.)
+    void CutPartialLine(std::string_view written)
+    {
+        const std::size_t partial = written.size() - (written.rfind('\n') + 1);  // npos + 1 is 0
+        struct stat file;
+        if (partial == 0 || ::fstat(out_, &file) != 0 || !S_ISREG(file.st_mode))
+            return;
+        const off_t end = ::lseek(out_, 0, SEEK_CUR);
+        if (end >= static_cast<off_t>(partial)) {
+            [[maybe_unused]] const int cut = ::ftruncate(out_, end - static_cast<off_t>(partial));
+        }
+    }
+
     const int in_, out_;
-    const unsigned jobs_;
     int wake_ = -1;  // readable once the run must stop
 
     std::mutex mutex_;
     std::condition_variable workReady_, slotFree_;
     std::vector<Chunk> ring_;
+    const std::size_t workers_;      // jobs that can be busy at once, the reader's included
+    std::size_t workerThreads_ = 0;  // the threads started besides the reader
+    LineAnswerer readerAnswerer_;
     // Chunks handed to the workers, taken by them, and written, counted from
     // the start; chunk n lives in ring_[n % ring_.size()].
     std::uint64_t filled_ = 0, taken_ = 0, written_ = 0;
@@ -364,7 +465,11 @@ unsigned AvailableCores()
 
 std::string RunBatchOnDescriptors(int in, int out, unsigned jobs)
 {
-    return Pipeline(in, out, jobs).Run();
+    try {
+        return Pipeline(in, out, jobs).Run();
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemory;
+    }
 }
 
 std::string RunBatch(std::istream& in, std::ostream& out, unsigned jobs)

@@ -17,12 +17,14 @@ std::string BatchAnswer(std::string_view line);
 unsigned AvailableCores();
 
 // Answers every line read from the descriptor in, blank and over-long ones
-// included, on the descriptor out, with jobs threads calculating. Each
-// answer is written as soon as the answers before it are, without waiting
-// for more input. Descriptors in non-blocking mode are waited on.
-// Returns an empty string when every line has been answered; otherwise what
-// failed (reading, writing, the arithmetic check of a thread). The answers
-// written until then are complete lines.
+// included, on the descriptor out, with up to jobs threads calculating: no
+// more than two a core and two more, and fewer where the system cannot start
+// as many. Each answer is written as soon as the answers before it are,
+// without waiting for more input. Descriptors in non-blocking mode are
+// waited on. Returns an empty string when every line has been answered;
+// otherwise what failed (reading, writing, memory, the arithmetic check of
+// a thread). The answers written until then are
+// complete lines.
 std::string RunBatchOnDescriptors(int in, int out, unsigned jobs);
 
 // The same between streams (for callers that are not the process's standard

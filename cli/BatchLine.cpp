@@ -10,6 +10,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "plan/JsonSyntax.h"
 
 namespace vexno {
 namespace {
@@ -66,46 +67,6 @@ void TakeDefaults(CalcCase& calcCase, std::uint32_t seen)
     }
     if (!(seen & (1u << kSep)))
         calcCase.separator = ".";
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The JSON number grammar, whatever the size of the number.
-bool IsJsonNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
-        return i > start;
-    };
-    if (i < text.size() && text[i] == '-')
-        ++i;
-    if (i < text.size() && text[i] == '0')
-        ++i;
-    else if (!digits())
-        return false;
-    if (i < text.size() && text[i] == '.' && (++i, !digits()))
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!digits())
-            return false;
-    }
-    return i == text.size();
-}
-
-std::string_view TrimTrailingSpace(std::string_view text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The text of a string value written without escapes, taken straight from
@@ -258,6 +219,150 @@ std::string Quoted(std::string_view key)
     return "\"" + std::string(key) + "\"";
 }
 
+// The first problem in reading order is the one reported; reading goes on
+// after one that leaves the JSON readable, to find the id.
+void Note(BatchLine& line, std::string problem)
+{
+    if (line.problem.empty())
+        line.problem = std::move(problem);
+}
+
+// Opens the line's object. Otherwise notes why the line is not one and
+// returns false.
+bool OpenObject(od::parser& parser,
+                const char* data,
+                std::size_t size,
+                od::document& document,
+                od::object& object,
+                BatchLine& line)
+{
+    if (const auto error = parser.iterate(data, size, size + kLinePadding).get(document)) {
+        Note(line, error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
+        return false;
+    }
+    od::json_type type;
+    if (const auto error = document.type().get(type)) {
+        Note(line, error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
+        return false;
+    }
+    if (type != od::json_type::object) {
+        if (const auto error = CheckNonObject(document, type))
+            Note(line, NotJson(error));
+        else
+            Note(line, std::string("a case must be a JSON object, not ") + TypeName(type));
+        return false;
+    }
+    if (const auto error = document.get_object().get(object)) {
+        Note(line, NotJson(error));
+        return false;
+    }
+    return true;
+}
+
+// Reads the values of a line's fields into the line, one reader for each
+// kind of key. Each returns false when the JSON cannot be read further;
+// a value of the wrong type is noted, and reading goes on.
+class FieldValues {
+public:
+    FieldValues(BatchLine& line, od::document& document) : line_(line), document_(document) {}
+
+    bool Read(int index, std::string_view key, od::value value)
+    {
+        if (index == kSep)
+            return Separator(value);
+        if (index == kId)
+            return Id(value);
+        const auto input = static_cast<CalcInput>(index);
+        switch (QuantityOf(input).kind) {
+        case QuantityKind::WholeNumber: return Text(value, key, line_.calcCase.Text(input));
+        case QuantityKind::DecimalText: return Text(value, key, line_.calcCase.OptionalText(input).emplace());
+        default: return Band(value);
+        }
+    }
+
+private:
+    bool Text(od::value value, std::string_view key, std::string& text)
+    {
+        if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
+            text.assign(*plain);  // the common case, without copying through the parser
+            return true;
+        }
+        std::string_view read;
+        if (const auto error = value.get_string().get(read))
+            return WrongType(error, Quoted(key) + " must be a string");
+        text.assign(read);
+        return true;
+    }
+
+    bool Band(od::value value)
+    {
+        std::int64_t band;
+        if (const auto error = value.get_int64().get(band); error || band < 0 || band > 4) {
+            if (error && error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) {
+                Note(line_, NotJson(error));
+                return false;
+            }
+            Note(line_, "\"band\" must be an integer from 0 to 4");
+            return true;
+        }
+        line_.calcCase.band = static_cast<int>(band);
+        return true;
+    }
+
+    bool Separator(od::value value)
+    {
+        std::string_view separator;
+        if (const auto error = value.get_string().get(separator))
+            return WrongType(error, "\"sep\" must be a string");
+        if (const std::string problem = SeparatorProblem(separator); !problem.empty()) {
+            Note(line_, "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
+            return true;
+        }
+        line_.calcCase.separator.assign(separator);
+        return true;
+    }
+
+    // The id: checked to its end, then taken from the line as written.
+    bool Id(od::value value)
+    {
+        const std::string_view token = value.raw_json_token();
+        od::json_type idType;
+        auto error = value.type().get(idType);
+        if (!error)
+            error = CheckValue(value, 2);
+        if (error) {
+            Note(line_, NotJson(error));
+            return false;
+        }
+        std::string_view raw = TrimTrailingSpace(token);
+        if (idType == od::json_type::array || idType == od::json_type::object) {
+            const char* end;
+            if (const auto locationError = document_.current_location().get(end)) {
+                Note(line_, NotJson(locationError));
+                return false;
+            }
+            raw = TrimTrailingSpace(std::string_view(token.data(), static_cast<std::size_t>(end - token.data())));
+        }
+        line_.rawId = raw;
+        return true;
+    }
+
+    // A value the parser would not give as the type asked for: noted as of
+    // the wrong type, unless the JSON itself is broken there.
+    bool WrongType(simdjson::error_code error, std::string problem)
+    {
+        if (error != simdjson::INCORRECT_TYPE) {
+            Note(line_, NotJson(error));
+            return false;
+        }
+        Note(line_, std::move(problem));
+        return true;
+    }
+
+    BatchLine& line_;
+    od::document& document_;
+};
+
 }  // namespace
 
 struct BatchLineReader::Parser {
@@ -272,127 +377,36 @@ void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
 {
     line.rawId = {};
     line.problem.clear();
-    // The first problem in reading order is the one reported; reading goes
-    // on after one that leaves the JSON readable, to find the id.
-    const auto note = [&](std::string problem) {
-        if (line.problem.empty())
-            line.problem = std::move(problem);
-    };
-
     od::document document;
-    if (const auto error = parser_->parser.iterate(data, size, size + kLinePadding).get(document)) {
-        note(error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
-        return;
-    }
-    od::json_type type;
-    if (const auto error = document.type().get(type)) {
-        note(error == simdjson::EMPTY ? "a blank line is not a case" : NotJson(error));
-        return;
-    }
-    if (type != od::json_type::object) {
-        if (const auto error = CheckNonObject(document, type))
-            note(NotJson(error));
-        else
-            note(std::string("a case must be a JSON object, not ") + TypeName(type));
-        return;
-    }
     od::object object;
-    if (const auto error = document.get_object().get(object)) {
-        note(NotJson(error));
+    if (!OpenObject(parser_->parser, data, size, document, object, line))
         return;
-    }
 
+    FieldValues values(line, document);
     std::uint32_t seen = 0;
     for (auto member : object) {
         od::field field;
         std::string_view key;
         if (auto error = std::move(member).get(field); error || (error = KeyOfField(field, data + size, key))) {
-            note(NotJson(error));
+            Note(line, NotJson(error));
             return;
         }
         const int index = KeyOf(key);
         if (index < 0) {
-            note("unknown key " + Quoted(key));
+            Note(line, "unknown key " + Quoted(key));
             continue;
         }
         if (seen & (1u << index)) {
-            note("duplicate key " + Quoted(key));
+            Note(line, "duplicate key " + Quoted(key));
             continue;
         }
         seen |= 1u << index;
-        od::value value = field.value();
-        const auto input = static_cast<CalcInput>(index);
-        const QuantityKind kind = index < kCalcInputCount ? QuantityOf(input).kind : QuantityKind::Result;
-
-        if (kind == QuantityKind::WholeNumber || kind == QuantityKind::DecimalText) {
-            std::string* text = kind == QuantityKind::WholeNumber ? &line.calcCase.Text(input)
-                                                                  : &line.calcCase.OptionalText(input).emplace();
-            if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
-                text->assign(*plain);  // the common case, without copying through the parser
-                continue;
-            }
-            std::string_view read;
-            if (const auto error = value.get_string().get(read)) {
-                if (error != simdjson::INCORRECT_TYPE) {
-                    note(NotJson(error));
-                    return;
-                }
-                note(Quoted(key) + " must be a string");
-                continue;
-            }
-            text->assign(read);
-        } else if (kind == QuantityKind::Choice) {
-            std::int64_t band;
-            if (const auto error = value.get_int64().get(band); error || band < 0 || band > 4) {
-                if (error && error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) {
-                    note(NotJson(error));
-                    return;
-                }
-                note("\"band\" must be an integer from 0 to 4");
-                continue;
-            }
-            line.calcCase.band = static_cast<int>(band);
-        } else if (index == kSep) {
-            std::string_view separator;
-            if (const auto error = value.get_string().get(separator)) {
-                if (error != simdjson::INCORRECT_TYPE) {
-                    note(NotJson(error));
-                    return;
-                }
-                note("\"sep\" must be a string");
-                continue;
-            }
-            if (const std::string problem = SeparatorProblem(separator); !problem.empty()) {
-                note("\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
-                continue;
-            }
-            line.calcCase.separator.assign(separator);
-        } else {
-            // The id: checked to its end, then taken from the line as written.
-            const std::string_view token = value.raw_json_token();
-            od::json_type idType;
-            auto error = value.type().get(idType);
-            if (!error)
-                error = CheckValue(value, 2);
-            if (error) {
-                note(NotJson(error));
-                return;
-            }
-            std::string_view raw = TrimTrailingSpace(token);
-            if (idType == od::json_type::array || idType == od::json_type::object) {
-                const char* end;
-                if (const auto locationError = document.current_location().get(end)) {
-                    note(NotJson(locationError));
-                    return;
-                }
-                raw = TrimTrailingSpace(std::string_view(token.data(), static_cast<std::size_t>(end - token.data())));
-            }
-            line.rawId = raw;
-        }
+        if (!values.Read(index, key, field.value()))
+            return;
     }
     // The object must be all there is: the parser does not look past it.
     if (const char* rest; !document.current_location().get(rest))
-        note("not valid JSON: text after the case's object");
+        Note(line, "not valid JSON: text after the case's object");
     if (line.problem.empty())
         TakeDefaults(line.calcCase, seen);
 }

@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The vexno-calc command line: options, single runs and the batch mode.
+// The vexno-calc command line: options, single runs, the batch mode and the
+// plan command.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "calc/ExitStatus.h"
 
 namespace vexno {
 
-// The exit statuses of vexno-calc, as its help and manual page state them.
-enum ExitStatus : int {
-    kExitSuccess = 0,
-    kExitCalcFailed = 1,  // the calculation failed
-    kExitIncomplete = 1,  // a batch could not read its input or write its answers
-    kExitUsage = 2,       // an unknown option, a missing or a wrong value
-};
-
-// Band by caption ("I", "II", "III", "IV,V") or number ("1".."4").
-std::optional<int> ParseBandOption(std::string_view text);
-
-// Runs the program; returns the exit status.
+// Runs the program; returns the exit status (see ExitStatus). Every write to
+// out is checked, the final flush included.
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace vexno

@@ -74,7 +74,7 @@ void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, s
         return;
     }
     const CalcFailure& failure = *outcome.failure;
-    WriteErrorStart(json, failure.step, failure.errorClass, failure.message);
+    WriteErrorStart(json, failure.step, FailureClassName(failure.errorClass), failure.message);
     if (layout == Layout::Document) {
         const FailureExplanation explanation = ExplainFailure(failure, separator);
         json.Key("explanation");

@@ -2,18 +2,42 @@
 #include "cli/PlanCommand.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <istream>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
 
+#include "calc/ExitStatus.h"
+#include "cli/HelpText.h"
 #include "cli/PlanJson.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageErrors.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanSummary.h"
 #include "plan/PlanTable.h"
 
 namespace vexno {
 namespace {
+
+// The file name that stands for standard input.
+constexpr std::string_view kStandardInput = "-";
+
+// A plan from a stream, read as ReadPlanFile reads a file: no more than one
+// byte past the size limit.
+PlanReadResult ReadPlanFrom(std::istream& in)
+{
+    std::string bytes(kMaxPlanBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxPlanBytes)
+        return {std::nullopt,
+                "it is larger than " + std::to_string(kMaxPlanBytes >> 20) + " MB; a plan is never that large"};
+    return ReadPlan(bytes);
+}
 
 std::size_t DisplayWidth(std::string_view text)
 {
@@ -54,30 +78,36 @@ void PrintTable(const Plan& plan, const std::vector<StationOutcome>& outcomes, s
 
 }  // namespace
 
-int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"Computes every station of a reception plan file and the least antenna gain that receives them all.",
+    CLI::App app{HelpParagraph("Computes every station of a reception plan file and the least antenna gain that "
+                               "receives them all."),
                  "vexno-calc plan"};
+    PrepareApp(app);
+    app.formatter(std::make_shared<UsageFormatter>("Usage: vexno-calc plan [--json | --csv] FILE\n"));
+    app.set_help_flag("--help", "print this help and exit");
     std::string path;
     bool json = false;
     bool csv = false;
-    app.add_option("FILE", path, "the plan file (." + std::string(kPlanExtension) + ")")->required();
-    auto* jsonFlag = app.add_flag("--json", json, "print one JSON object: each station's outcome and the summary");
-    app.add_flag("--csv", csv, "print the results table as CSV")->excludes(jsonFlag);
-    app.footer("Exit status: 0 when every station computed, 1 when any failed, 2 when the file cannot be read.");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& success) {
-        return app.exit(success, out, err);
-    } catch (const CLI::ParseError& error) {
-        app.exit(error, out, err);
-        return 2;
-    }
+    app.add_option("FILE", path,
+                   HelpLines("the plan file (." + std::string(kPlanExtension) + "), or - for standard input"))
+        ->required();
+    auto* jsonFlag =
+        app.add_flag("--json", json, HelpLines("print one JSON object: each station's outcome and the summary"));
+    app.add_flag("--csv", csv, HelpLines("print the results table as CSV (UTF-8 with a byte-order mark)"))
+        ->excludes(jsonFlag);
+    app.footer(
+        HelpParagraph("Exit status: 0 when every station computed, 1 when any failed or the output could "
+                      "not be written, 2 when the plan cannot be read or for a usage error."));
+    if (const std::optional<int> ended = ParseArguments(app, argc, argv, out, err))
+        return *ended;
 
-    const PlanReadResult read = ReadPlanFile(path);
+    const bool fromInput = path == kStandardInput;
+    const PlanReadResult read = fromInput ? ReadPlanFrom(in) : ReadPlanFile(path);
     if (!read.plan) {
-        err << TerminalSafe("vexno-calc: cannot open the plan '" + path + "': " + read.error) << '\n';
-        return 2;
+        const std::string name = fromInput ? "the plan on standard input" : "the plan '" + path + "'";
+        err << TerminalSafe("vexno-calc: cannot open " + name + ": " + read.error) << '\n';
+        return kExitBadPlan;
     }
     const Plan& plan = *read.plan;
     const std::vector<StationOutcome> outcomes = ComputePlan(plan);
@@ -92,7 +122,7 @@ int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::os
         for (const std::string& sentence : SummarySentences(summary, plan, outcomes))
             out << TerminalSafe(sentence) << '\n';
     }
-    return summary.failed.empty() ? 0 : 1;
+    return summary.failed.empty() ? kExitSuccess : kExitCalcFailed;
 }
 
 }  // namespace vexno

@@ -6,8 +6,10 @@
 
 namespace vexno {
 
-// argv[0] is "plan". Exit status 0 when every station computed, 1 when any
-// failed, 2 for an unreadable file or wrong options.
-int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// argv[0] is "plan". The plan is read from the file named, or from in for
+// "-". Exit status kExitSuccess when every station computed, kExitCalcFailed
+// when any failed, kExitBadPlan for a plan that cannot be read and
+// kExitUsage for wrong options.
+int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace vexno

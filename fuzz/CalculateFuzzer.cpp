@@ -177,7 +177,8 @@ Outcome Run(RecordingHost& host, TWorkingValues& work)
     outcome.calls = host.calls;
     outcome.writes = host.writes;
     for (const CalcFailure& failure : host.failures)
-        outcome.failure += std::to_string(failure.step) + " " + failure.errorClass + " " + failure.message + ";";
+        outcome.failure += std::to_string(failure.step) + " " + std::string(FailureClassName(failure.errorClass)) +
+                           " " + failure.message + ";";
     return outcome;
 }
 
@@ -217,7 +218,7 @@ constexpr long double kMargin = 1e-9L;                  // relative; the model r
 // value lies too close to a limit for the model to tell.
 struct Prediction {
     int step = 0;  // 0 for success
-    std::string errorClass;
+    FailureClass errorClass = FailureClass::ConvertError;
     bool unknown = false;
     int unknownFrom = 0;  // the first step with a value near a limit
     // For success:
@@ -246,18 +247,18 @@ Side CompareLog(long double log10Magnitude, long double limit)
 }
 
 // A stored text value: nullopt with the error class when step 6 or 8 fails.
-std::optional<long double> StoredText(const std::string& text, std::string_view separator, std::string& errorClass)
+std::optional<long double> StoredText(const std::string& text, std::string_view separator, FailureClass& errorClass)
 {
     long double value;
     try {
         value = ParseDecimal(text, separator);
     } catch (const EConvertError&) {
-        errorClass = "EConvertError";
+        errorClass = FailureClass::ConvertError;
         return std::nullopt;
     }
     const ExpectedStore stored = ExpectStore(value);
     if (stored.kind == ExpectedStore::Overflow) {
-        errorClass = "EOverflow";
+        errorClass = FailureClass::Overflow;
         return std::nullopt;
     }
     return stored.kind == ExpectedStore::Zero ? 0.0L : stored.value;
@@ -275,7 +276,7 @@ Prediction Predict(const std::int32_t v[7],
             p.unknownFrom = step;
         p.unknown = true;
     };
-    auto fail = [&](int step, const char* errorClass) {
+    auto fail = [&](int step, FailureClass errorClass) {
         p.step = step;
         p.errorClass = errorClass;
         return p;
@@ -285,36 +286,36 @@ Prediction Predict(const std::int32_t v[7],
     const long double f = v[3] < 1 ? 100 : v[3];
     const long double P = v[4] * 0.001L;
 
-    std::string errorClass;
+    FailureClass errorClass = FailureClass::ConvertError;
     const std::optional<long double> m = StoredText(mText, separator, errorClass);
     if (!m)
-        return fail(6, errorClass.c_str());
+        return fail(6, errorClass);
     const long double Kb = bands.empty() ? 0.0L : Real48Value(BandConstant(*bands.rbegin()));
     const std::optional<long double> betaStar = StoredText(betaText, separator, errorClass);
     if (!betaStar)
-        return fail(8, errorClass.c_str());
+        return fail(8, errorClass);
 
     if (H < 0 || h < 0)
-        return fail(11, "EInvalidOp");
+        return fail(11, FailureClass::InvalidOp);
     p.r = 4.12L * (std::sqrt(H) + std::sqrt(h));
     const long double lambda = 300.0L / f;
     if (H == 0)
-        return fail(13, "EZeroDivide");
+        return fail(13, FailureClass::ZeroDivide);
     p.hm1 = lambda * R * 1000.0L / (4.0L * H);
     if (P < 0)
-        return fail(14, "EInvalidOp");
+        return fail(14, FailureClass::InvalidOp);
     p.rootRatio = std::sqrt(h / H);
     p.ROverR = R / p.r;
 
     p.Ea = 2.18L * *m * H * h * std::sqrt(P) / (R * R * lambda);
     Side side = Compare(std::fabs(p.Ea), kTop);
     if (side == Side::Above)
-        return fail(14, "EOverflow");
+        return fail(14, FailureClass::Overflow);
     if (side == Side::Near)
         near(14);
     side = Compare(std::fabs(p.Ea), kBottom);
     if (p.Ea == 0 || side == Side::Below)
-        return fail(15, Kb == 0 ? "EInvalidOp" : "EZeroDivide");
+        return fail(15, Kb == 0 ? FailureClass::InvalidOp : FailureClass::ZeroDivide);
     if (side == Side::Near)
         near(15);
 
@@ -326,13 +327,13 @@ Prediction Predict(const std::int32_t v[7],
         near(15);
 
     if (fStar == 0)
-        return fail(16, "EZeroDivide");
+        return fail(16, FailureClass::ZeroDivide);
     if (fStar < 0)
-        return fail(16, "EInvalidOp");
+        return fail(16, FailureClass::InvalidOp);
     const long double beta = std::sqrt(f / fStar) * *betaStar;
     side = Compare(std::fabs(beta), kTop);
     if (side == Side::Above)
-        return fail(16, "EOverflow");
+        return fail(16, FailureClass::Overflow);
     if (side == Side::Near)
         near(16);
 
@@ -341,7 +342,7 @@ Prediction Predict(const std::int32_t v[7],
     bool aIsZero = false;
     side = CompareLog(x, kTop);
     if (side == Side::Above)
-        return fail(17, "EOverflow");
+        return fail(17, FailureClass::Overflow);
     if (side == Side::Near)
         near(17);
     side = CompareLog(x, kBottom);
@@ -352,18 +353,18 @@ Prediction Predict(const std::int32_t v[7],
 
     const long double q = k / (lambda * 0.16L);
     if (aIsZero)
-        return fail(18, q == 0 ? "EInvalidOp" : "EZeroDivide");
+        return fail(18, q == 0 ? FailureClass::InvalidOp : FailureClass::ZeroDivide);
     if (q == 0)
-        return fail(19, "EZeroDivide");
+        return fail(19, FailureClass::ZeroDivide);
     const long double log10G = 2.0L * std::log10(std::fabs(q)) - x;
     side = CompareLog(log10G, kTop);
     if (side == Side::Above)
-        return fail(18, "EOverflow");
+        return fail(18, FailureClass::Overflow);
     if (side == Side::Near)
         near(18);
     side = CompareLog(log10G, kBottom);
     if (side == Side::Below)
-        return fail(19, "EZeroDivide");
+        return fail(19, FailureClass::ZeroDivide);
     if (side == Side::Near)
         near(19);
     p.gainDb = 20.0L * log10G;
@@ -389,16 +390,15 @@ bool Close(long double actual, long double expected)
 
 const std::set<int> kFailingSteps = {6, 8, 11, 13, 14, 15, 16, 17, 18, 19};
 
-std::string ExpectedMessage(const std::string& errorClass, const std::string& text)
+std::string ExpectedMessage(FailureClass errorClass, const std::string& text)
 {
-    if (errorClass == "EInvalidOp")
-        return "Invalid floating point operation";
-    if (errorClass == "EZeroDivide")
-        return "Floating point division by zero";
-    if (errorClass == "EOverflow")
-        return "Floating point overflow";
-    if (errorClass == "EConvertError")
-        return "'" + text + "' is not a valid floating point value";
+    switch (errorClass) {
+    case FailureClass::InvalidOp: return "Invalid floating point operation";
+    case FailureClass::ZeroDivide: return "Floating point division by zero";
+    case FailureClass::Overflow: return "Floating point overflow";
+    case FailureClass::ConvertError: return "'" + text + "' is not a valid floating point value";
+    case FailureClass::OutsideChart: break;
+    }
     return "(no such class)";
 }
 
@@ -459,21 +459,21 @@ void CheckRun(const Case& c, const RecordingHost& host, bool returned, const std
                details);
 
     const Prediction predicted = Predict(values, mText, betaText, c.bands, separator);
-    const std::string predictedText =
-        "predicted " +
-        (predicted.step == 0 ? std::string("success")
-                             : "failure at step " + std::to_string(predicted.step) + " " + predicted.errorClass) +
-        (predicted.unknown ? " (a value lies near a limit)" : "");
+    const std::string predictedText = "predicted " +
+                                      (predicted.step == 0 ? std::string("success")
+                                                           : "failure at step " + std::to_string(predicted.step) + " " +
+                                                                 std::string(FailureClassName(predicted.errorClass))) +
+                                      (predicted.unknown ? " (a value lies near a limit)" : "");
 
     if (!wrote) {
         const CalcFailure& failure = host.failures[0];
         FUZZ_CHECK(kFailingSteps.count(failure.step) == 1, "a run fails only at a step that can fail", details);
         const std::string& text = failure.step == 6 ? mText : betaText;
         FUZZ_CHECK(failure.message == ExpectedMessage(failure.errorClass, text) ||
-                       (Tolerated("nul-in-message") && failure.errorClass == "EConvertError" &&
+                       (Tolerated("nul-in-message") && failure.errorClass == FailureClass::ConvertError &&
                         text.find('\0') != std::string::npos),
                    "the error is one of the four classes with its exact message", details);
-        FUZZ_CHECK(failure.errorClass != "EConvertError" || failure.step == 6 || failure.step == 8,
+        FUZZ_CHECK(failure.errorClass != FailureClass::ConvertError || failure.step == 6 || failure.step == 8,
                    "only the m and beta* texts raise EConvertError", details);
 
         const TCalcInputs& in = failure.inputs;

@@ -41,7 +41,7 @@ std::string ErrorOf(const std::function<void()>& operation)
         operation();
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        return error.ClassName();
+        return std::string(FailureClassName(error.Class()));
     }
     return "";
 }
@@ -122,11 +122,12 @@ void SettleAndCheckBuild()
         {"1E4932", "1E4932"},
     };
     for (const auto& format : formats) {
-        const std::string text = FormatGeneral(ParseDecimal(format.text, "."));
+        const std::string text = FormatGeneral(ParseDecimal(format.text, "."), ".");
         Expect(text == format.formatted,
                std::string(format.text) + " formats as " + format.formatted + " (got " + text + ")");
     }
-    Expect(FormatGeneral(fpu::Checked::Div(1.0L, 3.0L)) == "0.333333333333333", "1/3 formats as 0.333333333333333");
+    Expect(FormatGeneral(fpu::Checked::Div(1.0L, 3.0L), ".") == "0.333333333333333",
+           "1/3 formats as 0.333333333333333");
     Expect(FormatGeneral(ParseDecimal("123456,789", ","), ",") == "123456,789", "',' separator round trip");
     Expect(ErrorOf([] { ParseDecimal("1E4933", "."); }) == "EConvertError", "1E4933 is rejected");
 

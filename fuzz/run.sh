@@ -5,7 +5,7 @@
 # fuzzes each target for a bounded time. Exits non-zero on any finding.
 #
 # Usage: fuzz/run.sh [seconds per target, default 30] [target...]
-# Targets: real48 parse-decimal parse-integer format-general calculate batch soft-float
+# Targets: real48 parse-decimal parse-integer format-general calculate batch soft-float backends
 #
 # Environment:
 #   VEXNO_FUZZ_BUILD     build directory (build/fuzz)
@@ -18,14 +18,14 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 [[ $# -gt 0 ]] && shift
-all_targets=(real48 parse-decimal parse-integer format-general calculate batch soft-float)
+all_targets=(real48 parse-decimal parse-integer format-general calculate batch soft-float backends)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all_targets[@]}")
 build=${VEXNO_FUZZ_BUILD:-build/fuzz}
 jobs=${VEXNO_FUZZ_JOBS:-2}
 niceness=${VEXNO_FUZZ_NICE:-10}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
+cmake -S fuzz --preset fuzz -B "$build" -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}

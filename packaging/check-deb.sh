@@ -45,6 +45,7 @@ for file in usr/bin/vexno-antenna usr/bin/vexno-calc $plan_module \
             usr/share/man/man1/vexno-antenna.1.gz usr/share/man/man1/vexno-calc.1.gz \
             usr/share/bash-completion/completions/vexno-antenna \
             usr/share/bash-completion/completions/vexno-calc \
+            usr/share/vexno-antenna-calculator/schemas/batch-answer.schema.json \
             $doc/copyright $doc/changelog.gz $doc/README; do
     [[ -e $root/$file ]] || fail "missing /$file"
 done

@@ -7,21 +7,27 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "calc/RunCase.h"
 
 namespace vexno {
 
-// Members a newer program wrote that this one does not know; kept in order
-// and written back unchanged so that opening and saving loses nothing.
-using PlanExtras = nlohmann::ordered_json;
+// A member a newer program wrote that this one does not know, kept as it
+// was written so that opening and saving loses nothing: its key and value
+// as JSON text, byte for byte, and the known member it followed ("" when it
+// came first), so that it is written back in its place.
+struct PlanExtra {
+    std::string after;
+    std::string key;    // with its quotes and escapes
+    std::string value;  // the JSON text of the value
+    bool operator==(const PlanExtra&) const = default;
+};
+using PlanExtras = std::vector<PlanExtra>;
 
 // The receiving end, shared by every station: antenna height and feeder.
 struct PlanSite {
     std::string h, beta, fstar, L;
     std::string separator = ".";  // the decimal separator the texts are written with
-    PlanExtras extras = PlanExtras::object();
+    PlanExtras extras;
 
     bool operator==(const PlanSite&) const = default;
 };
@@ -33,16 +39,19 @@ struct PlanStation {
     std::string channel;  // the channel table's name for it ("21"), or "" when f was typed
     std::string H, R, f, P, m;
     int band = 4;  // 1..4: I, II, III, IV,V
-    PlanExtras extras = PlanExtras::object();
+    PlanExtras extras;
 
     bool MIsAuto() const { return m == kMAuto; }
     bool operator==(const PlanStation&) const = default;
 };
 
 struct Plan {
+    // The report's heading and free remarks (customer, address); optional
+    // members of the file, left out while empty.
+    std::string title, remarks;
     PlanSite site;
     std::vector<PlanStation> stations;
-    PlanExtras extras = PlanExtras::object();
+    PlanExtras extras;
 
     bool operator==(const Plan&) const = default;
 };

@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/PlanFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <unordered_set>
+
+#include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "plan/JsonSyntax.h"
 
 namespace vexno {
 namespace {
 
-using Json = nlohmann::ordered_json;
+namespace od = simdjson::ondemand;
 
 // Thrown while reading, caught at the top: the message says what is wrong.
 struct Refusal {
@@ -28,209 +38,641 @@ std::string Quoted(std::string_view key)
     return "\"" + std::string(key) + "\"";
 }
 
-const char* TypeName(const Json& value)
+std::string TooLarge(std::size_t size)
 {
-    return value.is_string() ? "a text" : value.type_name();
+    return "the file has " + std::to_string(size) + " bytes; a plan has at most " + std::to_string(kMaxPlanBytes) +
+           " bytes (" + std::to_string(kMaxPlanBytes >> 20) + " MiB)";
 }
 
-// A text member; absent takes the fallback.
-std::string TextMember(Json& object, std::string_view key, const std::string& where, std::string fallback)
+const char* TypeName(od::json_type type)
 {
-    const auto it = object.find(key);
-    if (it == object.end())
-        return fallback;
-    if (!it->is_string())
-        Refuse(where + Quoted(key) + " must be a text in quotes, not " + TypeName(*it));
-    std::string text = it->get<std::string>();
-    if (text.size() > kMaxPlanText)
-        Refuse(where + Quoted(key) + " is longer than " + std::to_string(kMaxPlanText) + " bytes");
-    object.erase(it);
-    return text;
-}
-
-PlanSite ReadSite(Json& site)
-{
-    if (!site.is_object())
-        Refuse(std::string("\"site\" must be an object, not ") + TypeName(site));
-    const std::string where = "site: ";
-    const auto separatorIt = site.find("sep");
-    std::string separator = ".";
-    if (separatorIt != site.end()) {
-        separator = TextMember(site, "sep", where, ".");
-        // The texts are read with this separator, so it must be one the
-        // calculation can tell apart from the digits, signs and exponent.
-        if (const std::string problem = SeparatorProblem(separator); !problem.empty())
-            Refuse(where + "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
+    switch (type) {
+    case od::json_type::array: return "array";
+    case od::json_type::object: return "object";
+    case od::json_type::string: return "a text";
+    case od::json_type::number: return "number";
+    case od::json_type::boolean: return "boolean";
+    case od::json_type::null: return "null";
     }
-    const PlanSite initial = InitialSite(separator);
-    PlanSite result;
-    result.separator = separator;
-    result.h = TextMember(site, "h", where, initial.h);
-    result.beta = TextMember(site, "beta", where, initial.beta);
-    result.fstar = TextMember(site, "fstar", where, initial.fstar);
-    result.L = TextMember(site, "L", where, initial.L);
-    result.extras = std::move(site);
-    return result;
+    return "unknown";
 }
 
-PlanStation ReadStation(Json& station, std::size_t index, const std::string& separator)
-{
-    const std::string where = "station " + std::to_string(index + 1) + ": ";
-    if (!station.is_object())
-        Refuse(where + "must be an object, not " + TypeName(station));
-    const PlanStation initial = InitialStation(separator);
-    PlanStation result;
-    result.name = TextMember(station, "name", where, "");
-    result.channel = TextMember(station, "channel", where, "");
-    result.H = TextMember(station, "H", where, initial.H);
-    result.R = TextMember(station, "R", where, initial.R);
-    result.f = TextMember(station, "f", where, initial.f);
-    result.P = TextMember(station, "P", where, initial.P);
-    result.m = TextMember(station, "m", where, initial.m);
-    if (const auto it = station.find("band"); it != station.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 4)
-            Refuse(where + "\"band\" must be a whole number from 1 to 4, not " + it->dump());
-        result.band = it->get<int>();
-        station.erase(it);
-    } else {
-        result.band = initial.band;
+// The station's texts that take an initial text when left out.
+constexpr std::array<std::string PlanStation::*, 5> kStationTexts = {&PlanStation::H, &PlanStation::R, &PlanStation::f,
+                                                                     &PlanStation::P, &PlanStation::m};
+
+// The keys met in one object, to refuse a key given twice: with "stations"
+// twice, which one the user meant cannot be told, and saving would lose the other.
+class KeySet {
+public:
+    void Add(std::string_view key)
+    {
+        if (!keys_.emplace(key).second)
+            Refuse("the key " + Quoted(key) + " appears twice in the same object");
     }
-    result.extras = std::move(station);
-    return result;
-}
 
-Json ParseDocument(std::string_view bytes)
-{
-    if (bytes.size() > kMaxPlanBytes)
-        Refuse("the file is " + std::to_string(bytes.size() >> 20) + " MB; a plan is at most " +
-               std::to_string(kMaxPlanBytes >> 20) + " MB");
-    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        Refuse("the file is empty");
-    // Deep nesting is refused while parsing, before anything could recurse on it.
-    const Json::parser_callback_t limitNesting = [](int depth, nlohmann::json::parse_event_t, Json&) {
-        if (depth > kMaxPlanNesting)
+private:
+    std::unordered_set<std::string> keys_;
+};
+
+// Reads a plan with simdjson's On-Demand parser: one pass over the bytes,
+// every value checked as it is met, every limit checked before going on, so
+// time and memory grow with the size of the file and no more.
+class PlanReader {
+public:
+    explicit PlanReader(std::string_view bytes) : bytes_(bytes), padded_(bytes) {}
+
+    Plan Read()
+    {
+        Check(parser_.iterate(padded_).get(document_));
+        iterated_ = true;
+        od::json_type type{};
+        Check(document_.type().get(type));
+        if (type != od::json_type::object)
+            Refuse("not a plan: the file holds no JSON object");
+        // A file of another kind or of a newer version is named as such,
+        // not by the first thing in it this version would not take.
+        CheckFormatAndVersion();
+        document_.rewind();
+        Plan plan = ReadTop();
+        if (const char* rest; !document_.current_location().get(rest))
+            Refuse("there is more text after the plan's end, at byte " + std::to_string(ByteOf(rest)));
+        return plan;
+    }
+
+private:
+    std::size_t ByteOf(const char* at) const { return static_cast<std::size_t>(at - padded_.data()) + 1; }
+
+    void Check(simdjson::error_code error)
+    {
+        if (!error)
+            return;
+        const char* at = nullptr;
+        const bool located = iterated_ && !document_.current_location().get(at) && at < padded_.data() + bytes_.size();
+        if (error == simdjson::TRAILING_CONTENT)
+            Refuse("there is more text after the plan's end" +
+                   (located ? ", at byte " + std::to_string(ByteOf(at)) : std::string()));
+        if (error == simdjson::UNCLOSED_STRING || error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || !located)
+            if (error != simdjson::UTF8_ERROR && error != simdjson::UNESCAPED_CHARS)
+                Refuse(TextAfterTheEnd() ? "there is more text after the plan's end, at byte " +
+                                               std::to_string(*TextAfterTheEnd() + 1)
+                                         : "the file ends too early: it is truncated or not a plan");
+        Refuse(std::string("not a plan: the JSON text is broken") +
+               (located ? " at byte " + std::to_string(ByteOf(at)) : std::string()) + " (" +
+               simdjson::error_message(error) + ")");
+    }
+
+    // Where text follows the document's outer object or array, if it does.
+    // The parser reports such text as an object left open.
+    std::optional<std::size_t> TextAfterTheEnd() const
+    {
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < bytes_.size(); ++i) {
+            const char c = bytes_[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                const std::size_t rest = bytes_.find_first_not_of(" \t\r\n", i + 1);
+                return rest == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(rest);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void CountValue()
+    {
+        if (++values_ > kMaxPlanValues)
+            Refuse("the file holds more than " + std::to_string(kMaxPlanValues) + " values; a plan has far fewer");
+    }
+
+    // The key of a member, checked against the others of its object. Its
+    // text as written is kept for an unknown member: unescaping ends the
+    // parser's view of it.
+    std::string_view Key(od::field& field, KeySet& keys)
+    {
+        rawKey_ = RawKey(field);
+        std::string_view key;
+        Check(field.unescaped_key().get(key));
+        keys.Add(key);
+        return key;
+    }
+
+    // The key as written, quotes and escapes included.
+    static std::string_view RawKey(od::field& field)
+    {
+        const char* start = field.key().raw();
+        std::size_t length = 0;
+        while (start[length] != '"')
+            length += start[length] == '\\' ? 2 : 1;
+        return std::string_view(start - 1, length + 2);
+    }
+
+    od::json_type TypeOf(od::value& value)
+    {
+        od::json_type type{};
+        Check(value.type().get(type));
+        return type;
+    }
+
+    // Reads a value of any kind to its end, checking all of it: the parser
+    // checks only what is read and skips the rest by its brackets. depth
+    // counts the objects and arrays the value is in.
+    void Skim(od::value value, int depth)
+    {
+        CountValue();
+        const od::json_type type = TypeOf(value);
+        if ((type == od::json_type::array || type == od::json_type::object) && depth >= kMaxPlanNesting)
             Refuse("values nest more than " + std::to_string(kMaxPlanNesting) + " levels deep");
-        return true;
-    };
-    try {
-        return Json::parse(bytes, limitNesting);
-    } catch (const nlohmann::json::parse_error& error) {
-        if (error.byte >= bytes.size())
-            Refuse("the file ends too early: it is truncated or not a plan");
-        Refuse("not a plan: the JSON text is broken at byte " + std::to_string(error.byte));
+        switch (type) {
+        case od::json_type::array: {
+            od::array array;
+            Check(value.get_array().get(array));
+            for (auto element : array) {
+                od::value item;
+                Check(std::move(element).get(item));
+                Skim(item, depth + 1);
+            }
+            return;
+        }
+        case od::json_type::object: {
+            od::object object;
+            Check(value.get_object().get(object));
+            KeySet keys;
+            for (auto member : object) {
+                od::field field;
+                Check(std::move(member).get(field));
+                Key(field, keys);
+                Skim(field.value(), depth + 1);
+            }
+            return;
+        }
+        case od::json_type::string: {
+            std::string_view text;
+            Check(value.get_string().get(text));
+            return;
+        }
+        case od::json_type::number:
+            if (!IsJsonNumber(TrimTrailingSpace(value.raw_json_token())))
+                Check(simdjson::NUMBER_ERROR);
+            return;
+        case od::json_type::boolean: {
+            bool flag;
+            Check(value.get_bool().get(flag));
+            return;
+        }
+        case od::json_type::null: {
+            bool isNull = false;
+            Check(value.is_null().get(isNull));
+            if (!isNull)
+                Check(simdjson::N_ATOM_ERROR);
+            return;
+        }
+        }
     }
+
+    // Checks a value of any kind, as Skim, and gives its JSON text as written.
+    std::string_view SkimRaw(od::value value, int depth)
+    {
+        const std::string_view token = value.raw_json_token();
+        const od::json_type type = TypeOf(value);
+        Skim(value, depth);
+        if (type != od::json_type::array && type != od::json_type::object)
+            return TrimTrailingSpace(token);
+        const char* end = nullptr;
+        Check(document_.current_location().get(end));
+        return TrimTrailingSpace(std::string_view(token.data(), static_cast<std::size_t>(end - token.data())));
+    }
+
+    // A member this version does not know, checked and kept as written.
+    PlanExtra Extra(od::field& field, std::string_view after, int depth)
+    {
+        return {std::string(after), std::string(rawKey_), std::string(SkimRaw(field.value(), depth))};
+    }
+
+    std::string Text(od::value value,
+                     std::string_view key,
+                     const std::string& where,
+                     std::size_t maxBytes = kMaxPlanText)
+    {
+        CountValue();
+        if (const od::json_type type = TypeOf(value); type != od::json_type::string)
+            Refuse(where + Quoted(key) + " must be a text in quotes, not " + TypeName(type));
+        std::string_view text;
+        Check(value.get_string().get(text));
+        if (text.size() > maxBytes)
+            Refuse(where + Quoted(key) + " is longer than " + std::to_string(maxBytes) + " bytes");
+        return std::string(text);
+    }
+
+    // Looks at "format" and "version" only, wherever they are. A broken
+    // file is left for the full reading to name.
+    void CheckFormatAndVersion()
+    {
+        od::object top;
+        Check(document_.get_object().get(top));
+        std::optional<std::string> format;
+        std::optional<od::json_type> versionType;
+        std::string_view version;
+        for (auto member : top) {
+            od::field field;
+            std::string_view key;
+            if (std::move(member).get(field) || field.unescaped_key().get(key))
+                return;
+            od::value value = field.value();
+            if (key == "format" && !format) {
+                std::string_view text;
+                format = value.get_string().get(text) ? std::string() : std::string(text);
+            } else if (key == "version" && !versionType) {
+                od::json_type type{};
+                if (value.type().get(type))
+                    return;
+                versionType = type;
+                version = TrimTrailingSpace(value.raw_json_token());
+            }
+        }
+        if (format != kPlanFormat)
+            Refuse("not a plan: \"format\" is not \"" + std::string(kPlanFormat) + "\"");
+        if (!versionType)
+            Refuse("\"version\" is missing");
+        const bool whole = *versionType == od::json_type::number && IsJsonNumber(version) &&
+                           version.find_first_of(".eE") == std::string_view::npos;
+        if (!whole)
+            Refuse(std::string("\"version\" must be a whole number, not ") + TypeName(*versionType));
+        if (version[0] == '-' || version == "0")
+            Refuse("\"version\" must be " + std::to_string(kPlanVersion) + ", not " + std::string(version));
+        if (version != std::to_string(kPlanVersion))
+            Refuse("the plan has version " + std::string(version) + ", newer than this program reads (" +
+                   std::to_string(kPlanVersion) + "); please update the program");
+    }
+
+    Plan ReadTop()
+    {
+        od::object top;
+        Check(document_.get_object().get(top));
+        Plan plan;
+        KeySet keys;
+        bool site = false, stations = false;
+        std::string after;
+        for (auto member : top) {
+            od::field field;
+            Check(std::move(member).get(field));
+            const std::string_view key = Key(field, keys);
+            if (key == "format" || key == "version") {
+                Skim(field.value(), 1);
+            } else if (key == "title") {
+                plan.title = Text(field.value(), key, "", kMaxPlanRemarks);
+            } else if (key == "remarks") {
+                plan.remarks = Text(field.value(), key, "", kMaxPlanRemarks);
+            } else if (key == "site") {
+                plan.site = ReadSite(field.value());
+                site = true;
+            } else if (key == "stations") {
+                plan.stations = ReadStations(field.value());
+                stations = true;
+            } else {
+                plan.extras.push_back(Extra(field, after, 1));
+                continue;
+            }
+            after = key;
+        }
+        if (!site)
+            Refuse("\"site\" is missing");
+        if (!stations)
+            Refuse("\"stations\" is missing");
+        // Texts left out take the initial ones, written with the site's
+        // separator, which may come after the stations in the file.
+        const PlanStation initial = InitialStation(plan.site.separator);
+        for (std::size_t i = 0; i < plan.stations.size(); ++i)
+            for (std::size_t t = 0; t < kStationTexts.size(); ++t)
+                if (!(givenTexts_[i] & (1u << t)))
+                    plan.stations[i].*kStationTexts[t] = initial.*kStationTexts[t];
+        return plan;
+    }
+
+    PlanSite ReadSite(od::value value)
+    {
+        CountValue();
+        if (const od::json_type type = TypeOf(value); type != od::json_type::object)
+            Refuse(std::string("\"site\" must be an object, not ") + TypeName(type));
+        const std::string where = "site: ";
+        od::object object;
+        Check(value.get_object().get(object));
+        KeySet keys;
+        std::optional<std::string> h, beta, fstar, L;
+        PlanSite site;
+        std::string after;
+        for (auto member : object) {
+            od::field field;
+            Check(std::move(member).get(field));
+            const std::string_view key = Key(field, keys);
+            if (key == "h") {
+                h = Text(field.value(), key, where);
+            } else if (key == "beta") {
+                beta = Text(field.value(), key, where);
+            } else if (key == "fstar") {
+                fstar = Text(field.value(), key, where);
+            } else if (key == "L") {
+                L = Text(field.value(), key, where);
+            } else if (key == "sep") {
+                site.separator = Text(field.value(), key, where);
+                // The texts are read with this separator, so it must be one the
+                // calculation can tell apart from the digits, signs and exponent.
+                if (const std::string problem = SeparatorProblem(site.separator); !problem.empty())
+                    Refuse(where + "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
+            } else {
+                site.extras.push_back(Extra(field, after, 2));
+                continue;
+            }
+            after = key;
+        }
+        const PlanSite initial = InitialSite(site.separator);
+        site.h = h.value_or(initial.h);
+        site.beta = beta.value_or(initial.beta);
+        site.fstar = fstar.value_or(initial.fstar);
+        site.L = L.value_or(initial.L);
+        return site;
+    }
+
+    std::vector<PlanStation> ReadStations(od::value value)
+    {
+        CountValue();
+        if (const od::json_type type = TypeOf(value); type != od::json_type::array)
+            Refuse(std::string("\"stations\" must be a list, not ") + TypeName(type));
+        od::array array;
+        Check(value.get_array().get(array));
+        std::vector<PlanStation> stations;
+        for (auto element : array) {
+            if (stations.size() == kMaxPlanStations)
+                Refuse("the plan has more than " + std::to_string(kMaxPlanStations) + " stations; at most " +
+                       std::to_string(kMaxPlanStations) + " are read");  // counted no further
+            od::value item;
+            Check(std::move(element).get(item));
+            stations.push_back(ReadStation(item, stations.size()));
+        }
+        return stations;
+    }
+
+    PlanStation ReadStation(od::value value, std::size_t index)
+    {
+        CountValue();
+        const std::string where = "station " + std::to_string(index + 1) + ": ";
+        if (const od::json_type type = TypeOf(value); type != od::json_type::object)
+            Refuse(where + "must be an object, not " + TypeName(type));
+        od::object object;
+        Check(value.get_object().get(object));
+        KeySet keys;
+        PlanStation station;
+        station.band = InitialInputs::band;
+        std::uint8_t given = 0;
+        const auto text = [&](std::size_t t, od::field& field, std::string_view key) {
+            station.*kStationTexts[t] = Text(field.value(), key, where);
+            given |= static_cast<std::uint8_t>(1u << t);
+        };
+        std::string after;
+        for (auto member : object) {
+            od::field field;
+            Check(std::move(member).get(field));
+            const std::string_view key = Key(field, keys);
+            if (key == "name") {
+                station.name = Text(field.value(), key, where);
+            } else if (key == "channel") {
+                station.channel = Text(field.value(), key, where);
+                if (station.channel.empty())
+                    continue;  // not written back, so nothing is placed after it
+            } else if (key == "H") {
+                text(0, field, key);
+            } else if (key == "R") {
+                text(1, field, key);
+            } else if (key == "f") {
+                text(2, field, key);
+            } else if (key == "P") {
+                text(3, field, key);
+            } else if (key == "m") {
+                text(4, field, key);
+            } else if (key == "band") {
+                station.band = Band(field.value(), where);
+            } else {
+                station.extras.push_back(Extra(field, after, 3));
+                continue;
+            }
+            after = key;
+        }
+        givenTexts_.push_back(given);
+        return station;
+    }
+
+    int Band(od::value value, const std::string& where)
+    {
+        CountValue();
+        const od::json_type type = TypeOf(value);
+        const std::string_view token = TrimTrailingSpace(value.raw_json_token());
+        if (type == od::json_type::number && token.size() == 1 && token[0] >= '1' && token[0] <= '4')
+            return token[0] - '0';
+        Refuse(where + "\"band\" must be a whole number from 1 to 4, not " + std::string(SkimRaw(value, 3)));
+    }
+
+    std::string_view bytes_;
+    simdjson::padded_string padded_;
+    od::parser parser_;
+    od::document document_;
+    bool iterated_ = false;  // the document exists: its location may be asked
+    std::size_t values_ = 0;
+    std::string_view rawKey_;               // of the member Key() read last
+    std::vector<std::uint8_t> givenTexts_;  // for each station, which of kStationTexts the file gave
+};
+
+// A text as JSON, escaped as the plan files have always been written.
+std::string JsonText(const std::string& text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-Plan ReadDocument(Json document)
+// Writes one object, two spaces to a level, with the unknown members read
+// from the file back in their places.
+class ObjectWriter {
+public:
+    ObjectWriter(std::string& out, int level, const PlanExtras& extras)
+        : out_(out), indent_(static_cast<std::size_t>(level) * 2, ' '), extras_(extras), written_(extras.size())
+    {
+        out_ += '{';
+        ExtrasAfter("");
+    }
+
+    void Member(std::string_view key, const std::string& json)
+    {
+        Raw(JsonText(std::string(key)), json);
+        ExtrasAfter(key);
+    }
+
+    // Where a member left out would be.
+    void Omitted(std::string_view key) { ExtrasAfter(key); }
+
+    const std::string& Indent() const { return indent_; }
+
+    void End()
+    {
+        for (std::size_t i = 0; i < extras_.size(); ++i)
+            if (!written_[i])
+                Raw(extras_[i].key, extras_[i].value);
+        out_ += first_ ? "}" : "\n" + indent_ + "}";
+    }
+
+private:
+    void Raw(std::string_view key, std::string_view json)
+    {
+        out_ += first_ ? "\n" : ",\n";
+        out_ += indent_;
+        out_ += "  ";
+        out_ += key;
+        out_ += ": ";
+        out_ += json;
+        first_ = false;
+    }
+
+    void ExtrasAfter(std::string_view key)
+    {
+        for (std::size_t i = 0; i < extras_.size(); ++i) {
+            if (!written_[i] && extras_[i].after == key) {
+                Raw(extras_[i].key, extras_[i].value);
+                written_[i] = true;
+            }
+        }
+    }
+
+    std::string& out_;
+    std::string indent_;
+    const PlanExtras& extras_;
+    std::vector<bool> written_;
+    bool first_ = true;
+};
+
+std::string SiteJson(const PlanSite& site)
 {
-    if (!document.is_object())
-        Refuse("not a plan: the file holds no JSON object");
-    const auto format = document.find("format");
-    if (format == document.end() || *format != kPlanFormat)
-        Refuse("not a plan: \"format\" is not \"" + std::string(kPlanFormat) + "\"");
-    document.erase(format);
-    const auto version = document.find("version");
-    if (version == document.end())
-        Refuse("\"version\" is missing");
-    if (!version->is_number_integer())
-        Refuse(std::string("\"version\" must be a whole number, not ") + TypeName(*version));
-    if (version->get<long long>() > kPlanVersion)
-        Refuse("the plan has version " + version->dump() + ", newer than this program reads (" +
-               std::to_string(kPlanVersion) + "); please update the program");
-    if (version->get<long long>() < 1)
-        Refuse("\"version\" must be " + std::to_string(kPlanVersion) + ", not " + version->dump());
-    document.erase(version);
-
-    Plan plan;
-    auto site = document.find("site");
-    if (site == document.end())
-        Refuse("\"site\" is missing");
-    plan.site = ReadSite(*site);
-    document.erase(site);
-
-    auto stations = document.find("stations");
-    if (stations == document.end())
-        Refuse("\"stations\" is missing");
-    if (!stations->is_array())
-        Refuse(std::string("\"stations\" must be a list, not ") + TypeName(*stations));
-    if (stations->size() > kMaxPlanStations)
-        Refuse("the plan has " + std::to_string(stations->size()) + " stations; at most " +
-               std::to_string(kMaxPlanStations) + " are read");
-    plan.stations.reserve(stations->size());
-    for (std::size_t i = 0; i < stations->size(); ++i)
-        plan.stations.push_back(ReadStation((*stations)[i], i, plan.site.separator));
-    document.erase(stations);
-    plan.extras = std::move(document);
-    return plan;
+    std::string out;
+    ObjectWriter object(out, 1, site.extras);
+    object.Member("h", JsonText(site.h));
+    object.Member("beta", JsonText(site.beta));
+    object.Member("fstar", JsonText(site.fstar));
+    object.Member("L", JsonText(site.L));
+    object.Member("sep", JsonText(site.separator));
+    object.End();
+    return out;
 }
 
-void AppendExtras(Json& object, const PlanExtras& extras)
+std::string StationJson(const PlanStation& station)
 {
-    for (const auto& [key, value] : extras.items())
-        if (!object.contains(key))
-            object[key] = value;
+    std::string out;
+    ObjectWriter object(out, 2, station.extras);
+    object.Member("name", JsonText(station.name));
+    if (station.channel.empty())
+        object.Omitted("channel");
+    else
+        object.Member("channel", JsonText(station.channel));
+    object.Member("H", JsonText(station.H));
+    object.Member("R", JsonText(station.R));
+    object.Member("f", JsonText(station.f));
+    object.Member("P", JsonText(station.P));
+    object.Member("m", JsonText(station.m));
+    object.Member("band", std::to_string(station.band));
+    object.End();
+    return out;
+}
+
+std::string StationsJson(const std::vector<PlanStation>& stations)
+{
+    if (stations.empty())
+        return "[]";
+    std::string out = "[";
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        out += i ? ",\n    " : "\n    ";
+        out += StationJson(stations[i]);
+    }
+    return out + "\n  ]";
 }
 
 }  // namespace
 
 PlanReadResult ReadPlan(std::string_view bytes)
 {
+    if (bytes.size() > kMaxPlanBytes)
+        return {std::nullopt, TooLarge(bytes.size())};
+    if (bytes.starts_with("\xEF\xBB\xBF"))  // a byte order mark an editor may have added
+        bytes.remove_prefix(3);
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return {std::nullopt, "the file is empty"};
     try {
-        return {ReadDocument(ParseDocument(bytes)), {}};
+        return {PlanReader(bytes).Read(), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.message};
-    } catch (const nlohmann::json::exception& error) {
-        return {std::nullopt, std::string("not a plan: ") + error.what()};
     }
 }
 
 PlanReadResult ReadPlanFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Not blocking: a FIFO would wait for a writer before it could be refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    std::string bytes(kMaxPlanBytes + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad())
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
         return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (S_ISDIR(status.st_mode))
+        return {std::nullopt, "it is a folder, not a file"};
+    if (!S_ISREG(status.st_mode))
+        return {std::nullopt, "it is not a regular file but a pipe, device or socket; plans are read from files"};
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanBytes)
+        return {std::nullopt, TooLarge(static_cast<std::size_t>(status.st_size))};
+    // Read as far as the file goes, a block at a time, up to one byte past
+    // the limit in case it grew since: memory for the size the file has,
+    // not for the largest plan allowed.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char block[1 << 16];
+    while (bytes.size() <= kMaxPlanBytes) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+        if (got == 0)
+            break;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
     if (bytes.size() > kMaxPlanBytes)
-        return {std::nullopt,
-                "the file is larger than " + std::to_string(kMaxPlanBytes >> 20) + " MB; a plan is never that large"};
+        return {std::nullopt, "the file grew past " + std::to_string(kMaxPlanBytes) + " bytes while it was read"};
     return ReadPlan(bytes);
 }
 
 std::string WritePlan(const Plan& plan)
 {
-    Json document;
-    document["format"] = kPlanFormat;
-    document["version"] = kPlanVersion;
-    Json site;
-    site["h"] = plan.site.h;
-    site["beta"] = plan.site.beta;
-    site["fstar"] = plan.site.fstar;
-    site["L"] = plan.site.L;
-    site["sep"] = plan.site.separator;
-    AppendExtras(site, plan.site.extras);
-    document["site"] = std::move(site);
-    Json stations = Json::array();
-    for (const PlanStation& station : plan.stations) {
-        Json object;
-        object["name"] = station.name;
-        if (!station.channel.empty())
-            object["channel"] = station.channel;
-        object["H"] = station.H;
-        object["R"] = station.R;
-        object["f"] = station.f;
-        object["P"] = station.P;
-        object["m"] = station.m;
-        object["band"] = station.band;
-        AppendExtras(object, station.extras);
-        stations.push_back(std::move(object));
+    std::string out;
+    ObjectWriter document(out, 0, plan.extras);
+    document.Member("format", JsonText(std::string(kPlanFormat)));
+    document.Member("version", std::to_string(kPlanVersion));
+    // The report's heading and remarks only when given, so that plans
+    // without them stay byte for byte as older programs wrote them.
+    for (const auto& [key, text] : {std::pair{"title", &plan.title}, std::pair{"remarks", &plan.remarks}}) {
+        if (text->empty())
+            document.Omitted(key);
+        else
+            document.Member(key, JsonText(*text));
     }
-    document["stations"] = std::move(stations);
-    AppendExtras(document, plan.extras);
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    document.Member("site", SiteJson(plan.site));
+    document.Member("stations", StationsJson(plan.stations));
+    document.End();
+    return out + "\n";
 }
 
 }  // namespace vexno

@@ -9,7 +9,8 @@
 // Texts are exactly as typed into the window, written with "sep"; "m" may be
 // "auto" (read off the chart). "band" is 1-4; "channel" is optional. A
 // member left out takes the window's initial text. Members this version
-// does not know are kept and written back in their place.
+// does not know are kept as written, byte for byte, and written back in
+// their place.
 #pragma once
 
 #include <optional>
@@ -28,19 +29,25 @@ inline constexpr std::string_view kPlanMimeType = "application/x-vexno-plan";
 // Limits past which a file is refused as absurd rather than read.
 inline constexpr std::size_t kMaxPlanBytes = 8u << 20;
 inline constexpr std::size_t kMaxPlanStations = 10000;
-inline constexpr std::size_t kMaxPlanText = 256;  // bytes in one text or name
+inline constexpr std::size_t kMaxPlanText = 256;      // bytes in one text or name
+inline constexpr std::size_t kMaxPlanRemarks = 4096;  // bytes in the report's remarks
 inline constexpr int kMaxPlanNesting = 32;
+inline constexpr std::size_t kMaxPlanValues = 1'000'000;  // JSON values of any kind, unknown members' included
 
 struct PlanReadResult {
     std::optional<Plan> plan;
     std::string error;  // what is wrong, when there is no plan: "\"version\" 2 is newer than ..."
 };
 
-// Reads a plan from the whole content of a file.
+// Reads a plan from the whole content of a file. Strict: a key given twice
+// in one object, broken JSON, text after the plan and every limit above
+// refuse the file, each checked as the reading reaches it, so that reading
+// takes time in proportion to the file's size.
 PlanReadResult ReadPlan(std::string_view bytes);
 
 // Reads a plan file from disk; the error also covers a file that cannot be
-// read. Reads no more than one byte past the size limit.
+// read. Only a regular file is read: a FIFO, device or socket is refused at
+// once rather than waited on. Reads no more than one byte past the size limit.
 PlanReadResult ReadPlanFile(const std::string& path);
 
 // The file content of a plan: the same plan always gives the same bytes,

@@ -6,6 +6,7 @@
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -13,22 +14,26 @@ namespace {
 // A sentence names at most this many stations, then counts the rest.
 constexpr std::size_t kNamesInASentence = 10;
 
-std::string Count(std::size_t count, std::string_view noun)
-{
-    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
-
+// The stations' labels as the language joins a list; past the first few the
+// rest are counted.
 std::string Names(const Plan& plan, const std::vector<std::size_t>& stations)
 {
     const std::size_t named = std::min(stations.size(), kNamesInASentence);
     std::string names;
     for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0)
-            names += i + 1 == stations.size() ? " and " : ", ";
-        names += StationLabel(plan, stations[i]);
+        const std::string label = StationLabel(plan, stations[i]);
+        if (i == 0)
+            names = label;
+        else if (i + 1 == stations.size())
+            names = Substitute(Translated("%1 and %2"), {names, label});
+        else
+            names = Substitute(Translated("%1, %2"), {names, label});
     }
-    if (named < stations.size())
-        names += " and " + Count(stations.size() - named, "other station");
+    if (named < stations.size()) {
+        const std::size_t others = stations.size() - named;
+        names = Substitute(TranslatedPlural("%1 and %2 other station", "%1 and %2 other stations", others),
+                           {names, std::to_string(others)});
+    }
     return names;
 }
 
@@ -77,7 +82,7 @@ PlanSummary Summarize(const std::vector<StationOutcome>& outcomes, std::string_v
 std::string StationLabel(const Plan& plan, std::size_t index)
 {
     const std::string& name = plan.stations[index].name;
-    return name.empty() ? "station " + std::to_string(index + 1) : name;
+    return name.empty() ? Substitute(Translated("station %1"), {std::to_string(index + 1)}) : name;
 }
 
 std::vector<std::string> SummarySentences(const PlanSummary& summary,
@@ -87,37 +92,47 @@ std::vector<std::string> SummarySentences(const PlanSummary& summary,
     std::vector<std::string> sentences;
     const std::string unit(ResultUnit(CalcResult::gain));
     if (summary.stationCount == 0) {
-        sentences.push_back("The plan has no stations yet.");
+        sentences.push_back(Translated("The plan has no stations yet."));
         return sentences;
     }
     if (summary.minGain) {
-        std::string receives =
-            summary.computedCount == summary.stationCount
-                ? (summary.stationCount == 1 ? "receives the station"
-                                             : "receives all " + Count(summary.stationCount, "station"))
-                : "receives the " + Count(summary.computedCount, "station") + " that computed";
-        sentences.push_back("An antenna with amplifier of at least " + *summary.minGain + " " + unit + " " + receives +
-                            ".");
-        sentences.push_back(Names(plan, summary.minGainStations) +
-                            (summary.minGainStations.size() == 1 ? " needs it." : " need it."));
+        const std::string count = std::to_string(summary.computedCount);
+        const char* pattern =
+            summary.computedCount != summary.stationCount
+                ? TranslatedPlural(
+                      "An antenna with amplifier of at least %1 %2 receives the %3 station that computed.",
+                      "An antenna with amplifier of at least %1 %2 receives the %3 stations that computed.",
+                      summary.computedCount)
+            : summary.stationCount == 1
+                ? Translated("An antenna with amplifier of at least %1 %2 receives the station.")
+                : TranslatedPlural("An antenna with amplifier of at least %1 %2 receives all %3 station.",
+                                   "An antenna with amplifier of at least %1 %2 receives all %3 stations.",
+                                   summary.stationCount);
+        sentences.push_back(Substitute(pattern, {*summary.minGain, unit, count}));
+        sentences.push_back(Substitute(TranslatedPlural("%1 needs it.", "%1 need it.", summary.minGainStations.size()),
+                                       {Names(plan, summary.minGainStations)}));
     } else {
-        sentences.push_back("No station computed, so the plan gives no gain.");
+        sentences.push_back(Translated("No station computed, so the plan gives no gain."));
     }
     if (!summary.beyondHorizon.empty())
-        sentences.push_back("Beyond the radio horizon (R > r): " + Names(plan, summary.beyondHorizon) +
-                            "; reception there is not assured.");
+        sentences.push_back(
+            Substitute(Translated("Beyond the radio horizon (R > r): %1; reception there is not assured."),
+                       {Names(plan, summary.beyondHorizon)}));
     for (std::size_t i = 0; i < summary.failed.size(); ++i) {
         if (i == kNamesInASentence) {
-            sentences.push_back(std::to_string(summary.failed.size() - i) +
-                                " more stations failed; their rows say why.");
+            const std::size_t more = summary.failed.size() - i;
+            sentences.push_back(Substitute(TranslatedPlural("%1 more stations failed; their rows say why.",
+                                                            "%1 more stations failed; their rows say why.", more),
+                                           {std::to_string(more)}));
             break;
         }
         const std::size_t index = summary.failed[i];
         const StationOutcome& outcome = outcomes[index];
-        std::string sentence = StationLabel(plan, index) + " failed: " + outcome.run.failure->message;
-        if (!outcome.explanation.empty())
-            sentence += ". " + outcome.explanation;
-        sentences.push_back(sentence);
+        const std::string& message = outcome.run.failure->message;
+        sentences.push_back(outcome.explanation.empty()
+                                ? Substitute(Translated("%1 failed: %2"), {StationLabel(plan, index), message})
+                                : Substitute(Translated("%1 failed: %2. %3"),
+                                             {StationLabel(plan, index), message, outcome.explanation}));
     }
     return sentences;
 }

@@ -33,17 +33,68 @@ std::string WithUnit(std::string_view symbol, std::string_view unit)
     return unit.empty() ? std::string(symbol) : std::string(symbol) + ", " + std::string(unit);
 }
 
-// A cell a spreadsheet would take for a formula is kept as text.
-bool LooksLikeFormula(std::string_view text)
+bool IsDigit(char c)
 {
-    return !text.empty() &&
-           (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' || text[0] == '\t' || text[0] == '\r');
+    return c >= '0' && c <= '9';
 }
 
-void AppendCsvField(std::string& out, const std::string& text, char fieldSeparator, bool isText)
+// A number as the plan writes them: sign, digits, the decimal separator
+// and an exponent. A spreadsheet reads it as a number, not a formula, even
+// with its leading minus.
+bool IsPlainNumber(std::string_view text, std::string_view separator)
 {
-    std::string field = isText && LooksLikeFormula(text) ? "'" + text : text;
-    if (field.find_first_of(std::string{fieldSeparator, '"', '\n', '\r'}) == std::string::npos) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    if (!digits())
+        return false;
+    if (text.substr(i).starts_with(separator) && (i += separator.size(), !digits()))
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+// The text of a cell as the CSV holds it. Control characters (C0, DEL and
+// C1) become U+FFFD: a terminal or spreadsheet would act on them. A cell a
+// spreadsheet would take for a formula (one starting with '=', '+', '-' or
+// '@' that is not a plain number) gets a leading apostrophe, which keeps it
+// text. The same rule for every cell: names, inputs, results and notes.
+std::string CsvCellText(std::string_view text, std::string_view separator)
+{
+    std::string cell;
+    cell.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            cell += "\xEF\xBF\xBD";
+            i += c1 ? 1 : 0;
+        } else {
+            cell += text[i];
+        }
+    }
+    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') &&
+        !IsPlainNumber(cell, separator))
+        cell.insert(0, 1, '\'');
+    return cell;
+}
+
+void AppendCsvField(std::string& out, const std::string& field, char fieldSeparator)
+{
+    if (field.find_first_of(std::string{fieldSeparator, '"'}) == std::string::npos) {
         out += field;
         return;
     }
@@ -115,7 +166,8 @@ std::string PlanCsv(const Plan& plan, const std::vector<StationOutcome>& outcome
     for (int c = 0; c < kPlanColumnCount; ++c) {
         if (c > 0)
             out += fieldSeparator;
-        AppendCsvField(out, PlanColumnHeader(static_cast<PlanColumn>(c)), fieldSeparator, true);
+        AppendCsvField(out, CsvCellText(PlanColumnHeader(static_cast<PlanColumn>(c)), plan.site.separator),
+                       fieldSeparator);
     }
     out += "\r\n";
     for (std::size_t i = 0; i < plan.stations.size(); ++i) {
@@ -123,9 +175,8 @@ std::string PlanCsv(const Plan& plan, const std::vector<StationOutcome>& outcome
             const auto column = static_cast<PlanColumn>(c);
             if (c > 0)
                 out += fieldSeparator;
-            const bool isText =
-                column == PlanColumn::Name || column == PlanColumn::Channel || column == PlanColumn::Notes;
-            AppendCsvField(out, PlanCell(plan.stations[i], outcomes[i], column), fieldSeparator, isText);
+            AppendCsvField(out, CsvCellText(PlanCell(plan.stations[i], outcomes[i], column), plan.site.separator),
+                           fieldSeparator);
         }
         out += "\r\n";
     }

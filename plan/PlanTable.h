@@ -27,7 +27,10 @@ std::string StationNotes(const StationOutcome& outcome);
 
 // The results table as CSV that spreadsheets open in either convention:
 // fields separated by ';' when the numbers use a decimal comma, by ','
-// otherwise; UTF-8 with a byte order mark, CRLF line ends.
+// otherwise; UTF-8 with a byte order mark, CRLF line ends. No cell can run
+// as a formula or carry a control character: control characters become
+// U+FFFD, and a cell that starts with '=', '+', '-' or '@' and is not a
+// plain number gets a leading apostrophe, in every column alike.
 std::string PlanCsv(const Plan& plan, const std::vector<StationOutcome>& outcomes);
 
 }  // namespace vexno

@@ -10,16 +10,20 @@ run_packages=(
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libcli11-dev nlohmann-json3-dev libsimdjson-dev
     fonts-liberation2 libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools gettext
 )
 test_packages=(
     "${run_packages[@]}"
-    libgtest-dev googletest libbenchmark-dev libmpfr-dev
+    libgtest-dev googletest libbenchmark-dev libmpfr-dev ccache
+    g++-aarch64-linux-gnu crossbuild-essential-arm64 qemu-user
     xvfb xauth xdotool x11-apps x11-utils imagemagick hyperfine time
     clang clang-format libclang-rt-14-dev locales-all
     python3-xlib gdb dbus-daemon
     twm dbus-x11
     at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream man-db dpkg-dev file lintian shared-mime-info
+    python3-jsonschema
+    poppler-utils
 )
 
 # The web page: its WebAssembly build, then its browser test.

@@ -14,14 +14,44 @@ wasm_build=$root/build/wasm
 # Debian's emscripten looks for its node modules where Debian keeps them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+# simdjson, which the plan file's reader uses, comes in Debian's
+# libsimdjson-dev as a header and a shared library for the machine only;
+# em++ needs its source. The source package of the very version the
+# desktop build uses (bookworm's 3.0.1-1, which patches nothing) carries it
+# as one file, singleheader/simdjson.cpp, whose simdjson.h is the one
+# Debian installs. The tarball comes from the archive apt uses, checked
+# against the SHA-256 that bookworm's signed source index gives for it, and
+# is kept outside the tree.
+simdjson_tarball=simdjson_3.0.1.orig.tar.gz
+simdjson_sha256=156b1bc5eb0561b2bd166b46d191fd3d95a3e709cc63761477d3b7aec2b6e9ed
+simdjson_cache=${XDG_CACHE_HOME:-$HOME/.cache}/vexno/simdjson-3.0.1
+
+simdjson_source() {
+    [[ -f $simdjson_cache/simdjson.cpp && -f $simdjson_cache/simdjson.h ]] && return
+    mkdir -p "$simdjson_cache"
+    local archive
+    archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+        awk '$2 !~ /-/ && $3 == "main" { print $1; exit }')
+    [[ -n $archive ]] || { echo "no Debian archive in apt's sources to fetch simdjson from" >&2; exit 1; }
+    local download=$simdjson_cache/$simdjson_tarball
+    /usr/lib/apt/apt-helper -qq download-file "${archive%/}/pool/main/s/simdjson/$simdjson_tarball" "$download" \
+        "SHA256:$simdjson_sha256" 2>/dev/null
+    echo "$simdjson_sha256  $download" | sha256sum --check --quiet
+    tar -xzf "$download" -C "$simdjson_cache" --strip-components=2 \
+        simdjson-3.0.1/singleheader/simdjson.cpp simdjson-3.0.1/singleheader/simdjson.h
+    rm "$download"
+}
+
 build() {
     scripts/deps.sh web
+    simdjson_source
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Only the calculation and the plan, with the software Extended
     # arithmetic: the module gives the desktop's digits without an x87 unit.
     emcmake cmake -S . -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DVEXNO_EXTENDED=soft -DVEXNO_BUILD_GUI=OFF -DVEXNO_BUILD_TESTS=OFF -DVEXNO_HARDEN=OFF \
+        -DVEXNO_EXTENDED=soft -DVEXNO_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVEXNO_HARDEN=OFF \
+        -DVEXNO_SIMDJSON_SINGLEHEADER="$simdjson_cache" \
         "${launcher[@]}" >/dev/null
     cmake --build "$wasm_build" --target vexno-web -j "${VEXNO_JOBS:-2}"
 

@@ -3,18 +3,11 @@
 
 #include <QLineEdit>
 
+#include "calc/Translation.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/widgets/ResultText.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/WarningBox.h"
-
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::int32_t MainWindowCalcHost::ReadValue(vexno::CalcInput input)
 {
@@ -43,7 +36,8 @@ bool MainWindowCalcHost::IsBandChecked(int button)
 
 void MainWindowCalcHost::ShowMessage(std::string_view text, std::string_view caption, vexno::MessageButtons buttons)
 {
-    ShowWarning(FromUtf8(text), FromUtf8(caption), buttons == vexno::MessageButtons::OkCancel);
+    ShowWarning(FromUtf8(vexno::Translated(text)), FromUtf8(vexno::Translated(caption)),
+                buttons == vexno::MessageButtons::OkCancel);
 }
 
 void MainWindowCalcHost::ShowMessageWithNote(std::string_view text,
@@ -52,10 +46,10 @@ void MainWindowCalcHost::ShowMessageWithNote(std::string_view text,
                                              std::string_view note)
 {
     // The box's own text stays its first line; the note follows.
-    QString shown = FromUtf8(text);
+    QString shown = FromUtf8(vexno::Translated(text));
     if (!note.empty())
         shown += QStringLiteral("\n\n") + FromUtf8(note);
-    ShowWarning(shown, FromUtf8(caption), buttons == vexno::MessageButtons::OkCancel);
+    ShowWarning(shown, FromUtf8(vexno::Translated(caption)), buttons == vexno::MessageButtons::OkCancel);
 }
 
 void MainWindowCalcHost::WriteResult(vexno::CalcResult result, std::string_view text)

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,8 +34,12 @@ std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
 
 PlanWindowInputs InputsOf(const CalcWindow* window)
 {
+    // The plan window may outlive the main window at the program's end: the
+    // inputs are read only while the main window is there.
     PlanWindowInputs inputs;
-    inputs.site = [window] {
+    inputs.site = [window, alive = QPointer<QWidget>(mainWindowWidget)] {
+        if (!alive)
+            return vexno::InitialSite(vexno::DecimalSeparator());
         vexno::PlanSite site;
         site.h = TextOf(window, vexno::CalcInput::h);
         site.beta = TextOf(window, vexno::CalcInput::betaStar);
@@ -43,9 +48,13 @@ PlanWindowInputs InputsOf(const CalcWindow* window)
         site.separator = vexno::DecimalSeparator();
         return site;
     };
-    inputs.station = [window] {
+    inputs.station = [window, alive = QPointer<QWidget>(mainWindowWidget)] {
         TypedStation typed;
         typed.separator = vexno::DecimalSeparator();
+        if (!alive) {
+            typed.station = vexno::InitialStation(typed.separator);
+            return typed;
+        }
         vexno::PlanStation& station = typed.station;
         station.H = TextOf(window, vexno::CalcInput::H);
         station.R = TextOf(window, vexno::CalcInput::R);
@@ -80,7 +89,7 @@ void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const Cal
     QObject::connect(recent, &QMenu::aboutToShow, recent, [recent] {
         recent->clear();
         for (const QString& path : RecentPlans())
-            QObject::connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, recent,
+            QObject::connect(recent->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, recent,
                              [path] { ShowPlanWindow(path); });
         if (recent->isEmpty())
             recent->addAction(QObject::tr("No recent plans"))->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include "calc/Quantities.h"
 #include "ui/MainWindowCalcHost.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/widgets/ResultText.h"
 
 namespace {
@@ -18,13 +19,12 @@ QString Line(const QString& symbol, const QString& value, const QString& unit)
 
 QString Line(const vexno::Quantity& quantity, const QString& value)
 {
-    const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    return Line(text(quantity.spokenSymbol), value, text(quantity.unit));
+    return Line(FromUtf8(quantity.spokenSymbol), value, FromUtf8(quantity.unit));
 }
 
 }  // namespace
 
-QString ResultsTableText(const CalcWindow& window)
+QString InputsTableText(const CalcWindow& window)
 {
     QString text;
     for (int i = 0; i < vexno::kCalcInputCount; ++i) {
@@ -37,6 +37,12 @@ QString ResultsTableText(const CalcWindow& window)
             text += Line(vexno::QuantityOf(input), qobject_cast<const QLineEdit*>(control)->text());
         }
     }
+    return text;
+}
+
+QString ResultsTableText(const CalcWindow& window, const QString& inputs)
+{
+    QString text = inputs;
     for (int i = 0; i < vexno::kCalcResultCount; ++i) {
         const auto result = static_cast<vexno::CalcResult>(i);
         text += Line(vexno::QuantityOf(result), window.resultControl(result)->text());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include "ui/common/QuitRequest.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/ThemeColours.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/common/WindowFont.h"
 #include "ui/widgets/BandButton.h"
 #include "ui/widgets/Bevel.h"
@@ -53,27 +55,30 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The window's captions and initial texts, from the quantity table.
 template <typename Which>
 QString WindowSymbol(Which quantity)
 {
-    return FromView(vexno::QuantityOf(quantity).windowSymbol);
+    return FromUtf8(vexno::QuantityOf(quantity).windowSymbol);
 }
+
+// The units as the window writes them, in the user's language.
+[[maybe_unused]] constexpr const char* kWindowUnits[] = {
+    QT_TRANSLATE_NOOP("Units", "m"),    QT_TRANSLATE_NOOP("Units", "km"),   QT_TRANSLATE_NOOP("Units", "MHz"),
+    QT_TRANSLATE_NOOP("Units", "Wt"),   QT_TRANSLATE_NOOP("Units", "mV/m"), QT_TRANSLATE_NOOP("Units", "db"),
+    QT_TRANSLATE_NOOP("Units", "db/m"),
+};
 
 template <typename Which>
 QString WindowUnit(Which quantity)
 {
-    return FromView(vexno::QuantityOf(quantity).windowUnit);
+    const std::string unit(vexno::QuantityOf(quantity).windowUnit);
+    return unit.empty() ? QString() : QCoreApplication::translate("Units", unit.c_str());
 }
 
 QString BandCaption(int button)
 {
-    return FromView(vexno::kBandCaptions[static_cast<std::size_t>(button - 1)]);
+    return FromUtf8(vexno::kBandCaptions[static_cast<std::size_t>(button - 1)]);
 }
 QString InitialText(vexno::CalcInput input)
 {
@@ -180,7 +185,7 @@ TOvalButton* MakeOval(QWidget* parent,
 QRadioButton* MakeBand(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
     auto* button = Named(new TBandButton(text, parent), name);
-    button->setAccessibleName(QStringLiteral("band ") + text);
+    button->setAccessibleName(QCoreApplication::translate("TForm1", "band %1").arg(text));
     button->setAccessibleDescription(AccessibleDescription(vexno::QuantityOf(vexno::CalcInput::band)));
     PlaceScaled(button, x, y, w, h);
     return button;
@@ -280,30 +285,30 @@ void TForm1::buildMenu()
     // Plain captions without mnemonic letters. The shortcuts and the entries
     // between Calculate and Exit make the whole job possible by keyboard.
     QMenuBar* bar = Named(menuBar(), "MainMenu1");
-    File1 = Named(bar->addMenu(QStringLiteral("Application")), "File1");
-    Calculate1 = Named(File1->addAction(QStringLiteral("Calculate")), "Calculate1");
+    File1 = Named(bar->addMenu(tr("Application")), "File1");
+    Calculate1 = Named(File1->addAction(tr("Calculate")), "Calculate1");
     Calculate1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
-    CopyResults1 = Named(File1->addAction(QStringLiteral("Copy Results")), "CopyResults1");
+    CopyResults1 = Named(File1->addAction(tr("Copy Results")), "CopyResults1");
     CopyResults1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     File1->addSeparator();
-    ChannelTable1 = Named(File1->addAction(QStringLiteral("TV Channels Table")), "ChannelTable1");
+    ChannelTable1 = Named(File1->addAction(tr("TV Channels Table")), "ChannelTable1");
     ChannelTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    MChart1 = Named(File1->addAction(QStringLiteral("Choose m")), "MChart1");
+    MChart1 = Named(File1->addAction(tr("Choose m")), "MChart1");
     MChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     File1->addSeparator();
-    Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
+    Exit1 = Named(File1->addAction(tr("Exit")), "Exit1");
     AddPlanEntries(File1, Exit1, this, this);
-    Help1 = Named(bar->addMenu(QStringLiteral("Help")), "Help1");
-    Help2 = Named(Help1->addAction(QStringLiteral("Help")), "Help2");
+    Help1 = Named(bar->addMenu(tr("Help")), "Help1");
+    Help2 = Named(Help1->addAction(tr("Help")), "Help2");
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
-    About1 = Named(Help1->addAction(QStringLiteral("About")), "About1");
+    About1 = Named(Help1->addAction(tr("About")), "About1");
 }
 
 void TForm1::buildAntennaHeights()
 {
     using enum Qt::AlignmentFlag;
-    GroupBox1 = MakeGroup(Panel, "GroupBox1", QStringLiteral("Antenna hights"), 0, 8, 97, 97);
+    GroupBox1 = MakeGroup(Panel, "GroupBox1", tr("Antenna hights"), 0, 8, 97, 97);
     Label1 = MakeLabel(GroupBox1, "Label1", WindowUnit(vexno::CalcInput::H), 80, 24);
     Label2 = MakeLabel(GroupBox1, "Label2", WindowUnit(vexno::CalcInput::h), 80, 48);
     Bevel1 = MakeLine(GroupBox1, "Bevel1", 8, 64, 81, 9);
@@ -321,7 +326,7 @@ void TForm1::buildAntennaHeights()
 void TForm1::buildFirstMaximum()
 {
     using enum Qt::AlignmentFlag;
-    GroupBox2 = MakeGroup(Panel, "GroupBox2", QStringLiteral("First maximum hight (<25 km)"), 104, 8, 153, 97);
+    GroupBox2 = MakeGroup(Panel, "GroupBox2", tr("First maximum hight (<25 km)"), 104, 8, 153, 97);
     Label4 = MakeLabel(GroupBox2, "Label4", WindowSymbol(vexno::CalcInput::f), 8, 16);
     Label5 = MakeLabel(GroupBox2, "Label5", WindowSymbol(vexno::CalcInput::R), 8, 40);
     Label6 = MakeLabel(GroupBox2, "Label6", WindowSymbol(vexno::CalcResult::hm1), 8, 72);
@@ -339,7 +344,7 @@ void TForm1::buildFirstMaximum()
 void TForm1::buildFieldIntensity()
 {
     using enum Qt::AlignmentFlag;
-    GroupBox3 = MakeGroup(Panel, "GroupBox3", QStringLiteral("Field Intensivity"), 264, 8, 177, 97);
+    GroupBox3 = MakeGroup(Panel, "GroupBox3", tr("Field Intensivity"), 264, 8, 177, 97);
     Label10 = MakeLabel(GroupBox3, "Label10", WindowSymbol(vexno::CalcInput::P), 8, 16);
     Label13 = MakeLabel(GroupBox3, "Label13", WindowUnit(vexno::CalcInput::P), 80, 24);
     Label16 = MakeLabel(GroupBox3, "Label16", WindowSymbol(vexno::CalcResult::Ea), 8, 72);
@@ -362,7 +367,7 @@ void TForm1::buildFieldIntensity()
 
 void TForm1::buildBand()
 {
-    RadioGroup1 = MakeGroup(Panel, "RadioGroup1", QStringLiteral("Antenna will be for band #"), 0, 112, 137, 89);
+    RadioGroup1 = MakeGroup(Panel, "RadioGroup1", tr("Antenna will be for band #"), 0, 112, 137, 89);
     RadioButton1 = MakeBand(Panel, "RadioButton1", BandCaption(1), 16, 128, 33, 17);
     RadioButton2 = MakeBand(Panel, "RadioButton2", BandCaption(2), 40, 144, 33, 17);
     RadioButton3 = MakeBand(Panel, "RadioButton3", BandCaption(3), 64, 160, 33, 17);
@@ -384,7 +389,7 @@ void TForm1::buildBand()
 
 void TForm1::buildFeeder()
 {
-    GroupBox4 = MakeGroup(Panel, "GroupBox4", QStringLiteral("Feeder"), 144, 112, 121, 89);
+    GroupBox4 = MakeGroup(Panel, "GroupBox4", tr("Feeder"), 144, 112, 121, 89);
     Label18 = MakeLabel(GroupBox4, "Label18", WindowSymbol(vexno::CalcInput::betaStar), 8, 16);
     Label19 = MakeLabel(GroupBox4, "Label19", WindowUnit(vexno::CalcInput::fStar), 88, 40);
     Label20 = MakeLabel(GroupBox4, "Label20", WindowSymbol(vexno::CalcInput::fStar), 8, 40);
@@ -399,10 +404,8 @@ void TForm1::buildFeeder()
 
 void TForm1::buildResultArea()
 {
-    Memo1 =
-        MakeMemo(Panel, "Memo1",
-                 {QStringLiteral("Antenna amplification (with "), QStringLiteral("amplifer) for your case must be:")},
-                 272, 120, 169, 41);
+    Memo1 = MakeMemo(Panel, "Memo1", tr("Antenna amplification (with \namplifer) for your case must be:").split(u'\n'),
+                     272, 120, 169, 41);
     UseColours(Memo1, QPalette::Base, kStripBackground, QPalette::Text, kStripText);
 
     Bevel3 = Named(new TBevel(TBevel::Shape::Box, Panel), "Bevel3");
@@ -410,13 +413,10 @@ void TForm1::buildResultArea()
     Label25 = MakeStripLabel<ResultText>(Panel, "Label25", QStringLiteral("0"), 305, 169, 72, 31);
     Label23 = MakeStripLabel(Panel, "Label23", WindowUnit(vexno::CalcResult::gain), 376, 169, 32, 31);
 
-    OvalButton1 =
-        MakeOval(Panel, "OvalButton1", QStringLiteral("Calculate!"), TOvalButton::GlyphLayout::Left, 304, 216, 100, 50);
+    OvalButton1 = MakeOval(Panel, "OvalButton1", tr("Calculate!"), TOvalButton::GlyphLayout::Left, 304, 216, 100, 50);
 
-    Memo2 =
-        MakeMemo(Panel, "Memo2",
-                 {QStringLiteral("For m and beta* use dots or commas "), QStringLiteral("depending on your country.")},
-                 8, 208, 185, 33);
+    Memo2 = MakeMemo(Panel, "Memo2", tr("For m and beta* use dots or commas \ndepending on your country.").split(u'\n'),
+                     8, 208, 185, 33);
     // The window's own face and text colour, following the desktop theme.
     UseWindowFaceColours(Memo2);
 
@@ -463,19 +463,18 @@ void TForm1::describeForAssistiveTechnology()
         label->setBuddy(control);
 
     // The label's root sign is spoken as the words it stands for.
-    Label12->setAccessibleName(QStringLiteral("square root of h over H"));
-    Memo1->setAccessibleName(QStringLiteral("Note on the gain"));
-    Memo2->setAccessibleName(QStringLiteral("Note on decimal separators"));
+    Label12->setAccessibleName(tr("square root of h over H"));
+    Memo1->setAccessibleName(tr("Note on the gain"));
+    Memo2->setAccessibleName(tr("Note on decimal separators"));
 
     OvalButton1->setAccessibleDescription(
-        QStringLiteral("Calculates the results from the inputs; Application > Calculate (Ctrl+Return or F9) does the "
-                       "same."));
+        tr("Calculates the results from the inputs; Application > Calculate (Ctrl+Return or F9) does the same."));
     OvalButton2->setAccessibleDescription(
-        QStringLiteral("Shows the TV channel table, where you look up the middle frequency f of a channel and pick "
-                       "it with a double click or Enter; Application > TV Channels Table (Ctrl+T) does the same."));
+        tr("Shows the TV channel table, where you look up the middle frequency f of a channel and pick it with a "
+           "double click or Enter; Application > TV Channels Table (Ctrl+T) does the same."));
     OvalButton4->setAccessibleDescription(
-        QStringLiteral("Shows the chart from which you read m, with the point of the last calculation marked; "
-                       "Application > Choose m (Ctrl+M) does the same."));
+        tr("Shows the chart from which you read m, with the point of the last calculation marked; Application > "
+           "Choose m (Ctrl+M) does the same."));
 }
 
 bool TForm1::isBandChecked(int button) const
@@ -523,12 +522,14 @@ ResultText* TForm1::resultControl(vexno::CalcResult result) const
 void TForm1::OvalButton1Click()
 {
     MainWindowCalcHost host(*this);
+    const QString inputs = InputsTableText(*this);
     if (!vexno::Calculate(workingValues_, host, vexno::DecimalSeparator()))
         return;
+    calculatedInputs_ = inputs;
     // The chart marks the point the ratios now shown pick.
     if (Form5)
         Form5->ShowPoint(vexno::ChartRatiosOf(workingValues_));
-    announcer_->announce(QStringLiteral("Required gain: %1 db.").arg(Label25->text()));
+    announcer_->announce(tr("Required gain: %1 dB.").arg(Label25->text()));
 }
 
 void TForm1::OvalButton2Click()
@@ -549,7 +550,10 @@ void TForm1::OvalButton4Click()
 
 void TForm1::CopyResults1Click()
 {
-    QGuiApplication::clipboard()->setText(ResultsTableText(*this));
+    // The inputs the shown results came from, not what the boxes say since;
+    // before any calculation the results are the window's first ones.
+    QGuiApplication::clipboard()->setText(
+        ResultsTableText(*this, calculatedInputs_.isEmpty() ? InputsTableText(*this) : calculatedInputs_));
 }
 
 void TForm1::UseFrequency(int megahertz)
@@ -604,7 +608,7 @@ void TForm1::ShowCalculationError(const vexno::CalcFailure& failure)
     QString text = message + QStringLiteral("\n\n") + QString::fromStdString(explanation.sentence);
     for (const std::string& note : explanation.notes)
         text += QStringLiteral("\n\n") + QString::fromStdString(note);
-    announcer_->announce(QStringLiteral("Calculation failed. ") + QString(text).replace(u'\n', u' ').simplified());
+    announcer_->announce(tr("Calculation failed.") + u' ' + QString(text).replace(u'\n', u' ').simplified());
 
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("CalculationErrorBox"));

@@ -124,6 +124,7 @@ private:
     void bringToFront(QWidget* focus);
 
     vexno::TWorkingValues workingValues_{};
+    QString calculatedInputs_;  // the input lines of the last calculation that gave results
     QList<QWidget*> hiddenWhileMinimised_;
     Announcer* announcer_ = nullptr;  // tells screen readers the outcome of a calculation
 };

@@ -30,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("AboutBox"), QStringLiteral("About the Vexno Antenna calculator"), 308, 165);
+    SetUpFixedWindow(this, QStringLiteral("AboutBox"), tr("About the Vexno Antenna calculator"), 308, 165);
     setModal(true);
 
     // A framed plate: lowered outside, raised inside.
@@ -40,8 +40,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
     Panel1->setLineWidth(1);
     PlaceScaled(Panel1, 8, 8, 297, 153);
 
-    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Vexno Antenna Calculator"), 160, 16);
-    Version = MakeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 0.9a"), 184, 32);
+    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), tr("Vexno Antenna Calculator"), 160, 16);
+    Version = MakeLabel(Panel1, QStringLiteral("Version"), tr("Version 0.9a"), 184, 32);
     Label1 = MakeLabel(Panel1, QStringLiteral("Label1"), ContactAddress(), 176, 88);
 
     // The picture frame: a 3-pixel lowered bevel round the 128 x 128 picture.
@@ -52,12 +52,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogWindowFlags)
     PlaceScaled(Panel2, 8, 8, 134, 134);
     Image1 = new Picture(AssetPaths::AboutPicture(), ScaledSize(128, 128), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Vexno antenna picture"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("A television antenna lying across golden lettering of the maker's name."));
+    Image1->setAccessibleName(tr("Vexno antenna picture"));
+    Image1->setAccessibleDescription(tr("A television antenna lying across golden lettering of the maker's name."));
     Image1->move(Scaled(3), Scaled(3));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     PlaceScaled(OKButton, 191, 124, 75, 25);
     OKButton->setDefault(true);

@@ -12,7 +12,8 @@
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("TV Channels Table"), 547, 397);
+    SetUpFixedWindow(this, QStringLiteral("Form3"), tr("TV Channels Table"), 547, 397);
+    CloseOnEscape(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -30,13 +31,12 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     // The picture keeps its own size; the scroll bars show as it needs them.
     Image1 = new ChannelTableView;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("TV channel table"));
+    Image1->setAccessibleName(tr("TV channel table"));
     Image1->setAccessibleDescription(
-        QStringLiteral("One row per channel with its band, number, wavelength and frequency in the middle of the "
-                       "channel, band width and carrier frequencies; rows across the whole table name the "
-                       "wave ranges and cable bands. Choose a channel row with the arrow keys or the mouse; Enter "
-                       "or a double click writes its middle frequency into f as a whole number of MHz, a half "
-                       "rounded to the even number (52,5 gives 52)."));
+        tr("One row per channel with its band, number, wavelength and frequency in the middle of the channel, band "
+           "width and carrier frequencies; rows across the whole table name the wave ranges and cable bands. Choose "
+           "a channel row with the arrow keys or the mouse; Enter or a double click writes its middle frequency into "
+           "f as a whole number of MHz, a half rounded to the even number (52,5 gives 52)."));
     ScrollBox1->setWidget(Image1);
     // The keys scroll the chosen row into view (the first row with the
     // heading above it).
@@ -52,8 +52,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 
     OvalButton1 = new TOvalButton(this);
     OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
-    OvalButton1->setText(QStringLiteral("Close"));
-    OvalButton1->setAccessibleDescription(QStringLiteral("Closes the channel table."));
+    OvalButton1->setText(tr("Close"));
+    OvalButton1->setAccessibleDescription(tr("Closes the channel table."));
     PlaceScaled(OvalButton1, 232, 360, 76, 34);
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm3::OvalButton1Click);
 }

@@ -10,13 +10,14 @@
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Help"), 385, 351);
+    SetUpFixedWindow(this, QStringLiteral("Form4"), tr("Help"), 385, 351);
+    CloseOnEscape(this);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     PlaceScaled(Memo1, 0, 0, 385, 351);
     Memo1->setPlainText(HelpLines().join(u'\n'));
-    Memo1->setAccessibleName(QStringLiteral("help text"));
+    Memo1->setAccessibleName(tr("help text"));
     // Read-only, yet with a caret that the arrow and paging keys move.
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

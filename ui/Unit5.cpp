@@ -9,6 +9,7 @@
 #include "calc/NumberText.h"
 #include "ui/common/ReferenceWindowFrame.h"
 #include "ui/common/ShownSeparator.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/common/WindowFont.h"
 #include "ui/reference/MChartView.h"
 #include "ui/widgets/OvalButton.h"
@@ -24,16 +25,12 @@ constexpr int kButtonTop = kReadingTop + kReadingHeight + 4;
 constexpr int kButtonHeight = 25;
 constexpr int kClientHeight = kButtonTop + kButtonHeight + 8;
 
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
-    SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("Choose m:"), 256, kClientHeight);
+    SetUpFixedWindow(this, QStringLiteral("Form5"), tr("Choose m:"), 256, kClientHeight);
+    CloseOnEscape(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -43,13 +40,13 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     // The chart keeps its own size inside the bevel.
     Image1 = new MChartView(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("m chart"));
+    Image1->setAccessibleName(tr("m chart"));
     Image1->move(1, 1);
 
     OvalButton1 = new TOvalButton(this);
     OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
-    OvalButton1->setText(QStringLiteral("Close"));
-    OvalButton1->setAccessibleDescription(QStringLiteral("Closes the chart."));
+    OvalButton1->setText(tr("Close"));
+    OvalButton1->setAccessibleDescription(tr("Closes the chart."));
     PlaceScaled(OvalButton1, 80, 272, 100, 50);
     connect(OvalButton1, &TOvalButton::clicked, this, &TForm5::OvalButton1Click);
 
@@ -58,12 +55,12 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     Reading1->setWordWrap(true);
     Reading1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Reading1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Reading1->setAccessibleName(QStringLiteral("m read off the chart"));
+    Reading1->setAccessibleName(tr("m read off the chart"));
     PlaceScaled(Reading1, 8, kReadingTop, 240, kReadingHeight);
 
     UseM1 = new QPushButton(this);
     UseM1->setObjectName(QStringLiteral("UseM1"));
-    UseM1->setAccessibleDescription(QStringLiteral("Writes the m read off the chart into the m box."));
+    UseM1->setAccessibleDescription(tr("Writes the m read off the chart into the m box."));
     PlaceScaled(UseM1, 48, kButtonTop, 160, kButtonHeight);
     connect(UseM1, &QPushButton::clicked, this, &TForm5::UseM1Click);
 
@@ -96,8 +93,8 @@ void TForm5::updateReading()
         mText_.clear();
         Image1->setMark(std::nullopt);
         Reading1->setText(
-            QStringLiteral("No calculation yet. Enter the heights and the distance and calculate: the chart then "
-                           "marks R/r and √(h/H) and reads m there."));
+            tr("No calculation yet. Enter the heights and the distance and calculate: the chart then marks R/r and "
+               "√(h/H) and reads m there."));
     } else {
         const auto rOverR = double(ratios_->rOverR);
         const auto root = double(ratios_->rootHOverH);
@@ -107,7 +104,7 @@ void TForm5::updateReading()
         Reading1->setText(FromUtf8(reading.words));
     }
     UseM1->setEnabled(!mText_.isEmpty());
-    UseM1->setText(mText_.isEmpty() ? QStringLiteral("Use m") : QStringLiteral("Use m = ") + mText_);
+    UseM1->setText(mText_.isEmpty() ? tr("Use m") : tr("Use m = %1").arg(mText_));
 }
 
 void TForm5::OvalButton1Click()

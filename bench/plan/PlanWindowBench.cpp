@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reception plan window with 1,000 stations: one cell edited, then the
-// table and the chart repainted (the goal is one 60 Hz frame, 16.7 ms);
-// the site edited (every station again); the plan opened; the window made.
+// The reception plan window with 1,000 or 10,000 stations (the first
+// argument): one cell edited, then the table and the chart repainted (the
+// goal is one 60 Hz frame, 16.7 ms); the site edited (every station again,
+// goal 50 ms); the plan opened; the window made.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -15,14 +16,12 @@
 
 namespace {
 
-constexpr int kStations = 1000;
-
 // The window as a user has it after opening the plan: shown, painted once.
 struct ShownPlan {
     PlanWindow window{{}};
-    ShownPlan()
+    explicit ShownPlan(int stations)
     {
-        window.model()->setPlan(LargePlan(kStations));
+        window.model()->setPlan(LargePlan(stations));
         window.resize(1200, 620);
         window.show();
         Repaint();
@@ -37,21 +36,27 @@ struct ShownPlan {
 
 void EditOneCell(benchmark::State& state)
 {
-    ShownPlan shown;
+    ShownPlan shown(static_cast<int>(state.range(0)));
     PlanModel* model = shown.window.model();
     // A station in view and one far down the table: the chart shows both.
-    const QModelIndex cell = model->index(static_cast<int>(state.range(0)), static_cast<int>(vexno::PlanColumn::R));
+    const QModelIndex cell = model->index(static_cast<int>(state.range(1)), static_cast<int>(vexno::PlanColumn::R));
     int edit = 0;
     for (auto _ : state) {
         model->setData(cell, QString::number(40 + (edit++ & 1)));
         shown.Repaint();
     }
 }
-BENCHMARK(EditOneCell)->Arg(3)->Arg(900)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditOneCell)
+    ->Args({1000, 3})
+    ->Args({1000, 900})
+    ->Args({10000, 3})
+    ->Args({10000, 9000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void EditSite(benchmark::State& state)
 {
-    ShownPlan shown;
+    ShownPlan shown(static_cast<int>(state.range(0)));
     PlanModel* model = shown.window.model();
     vexno::PlanSite site = model->plan().site;
     int edit = 0;
@@ -61,18 +66,18 @@ void EditSite(benchmark::State& state)
         shown.Repaint();
     }
 }
-BENCHMARK(EditSite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditSite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OpenPlan(benchmark::State& state)
 {
-    ShownPlan shown;
-    const vexno::Plan plan = LargePlan(kStations);
+    ShownPlan shown(static_cast<int>(state.range(0)));
+    const vexno::Plan plan = LargePlan(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         shown.window.model()->setPlan(plan);
         shown.Repaint();
     }
 }
-BENCHMARK(OpenPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenPlan)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Making and showing an empty plan window again (the first time in a
 // process is measured by vexno-bench-plan-first-open).

@@ -51,7 +51,7 @@ TEST_P(CalculateFails, AtItsStepWithItsErrorAndNoResult)
     EXPECT_FALSE(Calculate(work, host, "."));
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].step, row.step);
-    EXPECT_EQ(host.failures[0].errorClass, row.errorClass);
+    EXPECT_EQ(FailureClassName(host.failures[0].errorClass), row.errorClass);
     EXPECT_EQ(host.failures[0].message, row.message);
     EXPECT_TRUE(host.writes.empty());
     EXPECT_EQ(host.calls.back(), "Fail");
@@ -288,6 +288,13 @@ TEST(CalculateFailure, MembersBeforeTheFailingStepHoldTheNewRunTheOthersTheOld)
     EXPECT_EQ(work.hm1, before.hm1) << "step 13 failed before its store";
     EXPECT_EQ(work.Ea, before.Ea);
     EXPECT_EQ(work.GdB, before.GdB);
+
+    // r is kept in Extended, outside the stores: a failed step 11 leaves it too.
+    const Extended r = work.r;
+    FakeCalcHost negative(HostInputs{.h = -1});
+    ASSERT_FALSE(Calculate(work, negative, "."));
+    EXPECT_EQ(negative.failures.at(0).step, 11);
+    EXPECT_EQ(work.r, r);
 }
 
 TEST(CalculateFailure, AFailedRunLeavesNoFlagsThatBreakTheNextRun)

@@ -327,9 +327,10 @@ TEST(Calculate, StaleFloatingPointFlagsCauseNoError)
     host.leaveFlagsRaised = true;
     TWorkingValues work;
     EXPECT_TRUE(Calculate(work, host, "."));
-    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? ""
-                                                                 : host.failures[0].errorClass + " at step " +
-                                                                       std::to_string(host.failures[0].step));
+    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty()
+                                               ? ""
+                                               : std::string(FailureClassName(host.failures[0].errorClass)) +
+                                                     " at step " + std::to_string(host.failures[0].step));
     EXPECT_EQ(host.ResultTexts(), kInitialTexts);
 
     testing::RaiseStaleFpuFlags();

@@ -52,7 +52,7 @@ TEST_P(ExplainFailureTable, NamesTheInputsAtFault)
 {
     const ExplainRow& row = GetParam();
     const CalcFailure failure = FailedRun(row);
-    ASSERT_EQ(failure.step, row.step) << failure.errorClass;
+    ASSERT_EQ(failure.step, row.step) << FailureClassName(failure.errorClass);
     const FailureExplanation explanation = ExplainFailure(failure, row.separator);
     EXPECT_EQ(explanation.sentence, row.sentence);
     EXPECT_EQ(explanation.inputs, row.inputs);
@@ -218,12 +218,12 @@ TEST(ExplainFailure, GainTooSmallBecauseOfTheFeederNamesTheFeeder)
 TEST(ExplainFailure, EveryFailureGetsASentence)
 {
     for (int step = 0; step <= 25; ++step) {
-        for (const char* errorClass : {"EConvertError", "EInvalidOp", "EZeroDivide", "EOverflow"}) {
+        for (const FailureClass errorClass : kFailureClasses) {
             CalcFailure failure;
             failure.step = step;
             failure.errorClass = errorClass;
             const FailureExplanation explanation = ExplainFailure(failure, ".");
-            EXPECT_FALSE(explanation.sentence.empty()) << step << " " << errorClass;
+            EXPECT_FALSE(explanation.sentence.empty()) << step << " " << FailureClassName(errorClass);
             EXPECT_EQ(explanation.sentence.back(), '.') << explanation.sentence;
         }
     }

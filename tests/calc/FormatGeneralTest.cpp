@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"EighteenDigits", 123456789012345678.0L, "1.23456789012346E17"},
                       FormatRow{"IntegerWithTrailingZeros", 120000.0L, "120000"},
                       FormatRow{"NegativeTieGoesAwayFromZero", -1000000000000005.0L, "-1.00000000000001E15"},
-                      FormatRow{"LargestExtended", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
+                      // Written out: where long double is wider than Extended, its max is not.
+                      FormatRow{"LargestExtended", 0x1.fffffffffffffffep16383L, "1.18973149535723E4932"},
                       FormatRow{"SmallestNormalExtended", std::numeric_limits<long double>::min(),
                                 "3.36210314311209E-4932"},
                       FormatRow{"Denormal", std::numeric_limits<long double>::denorm_min(), "0"},

@@ -16,7 +16,7 @@
 namespace vexno {
 namespace {
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr Extended kMax = ExtendedConstant(~std::uint64_t{0}, 16320);  // the largest finite value
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // Runs one checked operation the way a caller must: flags cleared first.
@@ -27,7 +27,7 @@ std::string ErrorClassOf(const std::function<void()>& operation)
         operation();
     } catch (const Exception& error) {
         fpu::ClearFlags();
-        return error.ClassName();
+        return std::string(FailureClassName(error.Class()));
     }
     return "none";
 }
@@ -135,10 +135,11 @@ TEST(ErrorClasses, CarryTheirFixedMessages)
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
     EXPECT_STREQ(EConvertError::NotAFloat(" 0,63 ").what(), "' 0,63 ' is not a valid floating point value");
     EXPECT_STREQ(EConvertError::NotAnInteger("12a").what(), "'12a' is not a valid integer value");
-    EXPECT_STREQ(EInvalidOp().ClassName(), "EInvalidOp");
-    EXPECT_STREQ(EZeroDivide().ClassName(), "EZeroDivide");
-    EXPECT_STREQ(EOverflow().ClassName(), "EOverflow");
-    EXPECT_STREQ(EConvertError::NotAFloat("x").ClassName(), "EConvertError");
+    EXPECT_EQ(FailureClassName(EInvalidOp().Class()), "EInvalidOp");
+    EXPECT_EQ(FailureClassName(EZeroDivide().Class()), "EZeroDivide");
+    EXPECT_EQ(FailureClassName(EOverflow().Class()), "EOverflow");
+    EXPECT_EQ(FailureClassName(EConvertError::NotAFloat("x").Class()), "EConvertError");
+    EXPECT_EQ(FailureClassName(EOutsideChart("x").Class()), "EOutsideChart");
 }
 
 // The environment check repairs a control word left wrong by other code.

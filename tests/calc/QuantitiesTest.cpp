@@ -5,6 +5,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
@@ -81,6 +83,16 @@ TEST(Quantities, TheWindowsCaptionsAndTheStandardUnitsAreBothKept)
     }
     EXPECT_EQ(QuantityOf(CalcResult::rootHOverH).windowSymbol, "\\/(h/H)");
     EXPECT_EQ(QuantityOf(CalcResult::rootHOverH).symbol, "sqrt(h/H)");
+}
+
+TEST(Quantities, BandByCaptionOrNumber)
+{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"I", 1},           {"II", 2},           {"III", 3},          {"IV,V", 4},          {"1", 1},
+        {"4", 4},           {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt},
+        {"", std::nullopt}, {" 1", std::nullopt}};
+    for (const auto& [text, band] : cases)
+        EXPECT_EQ(ParseBand(text), band) << text;
 }
 
 }  // namespace

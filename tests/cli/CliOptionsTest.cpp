@@ -23,16 +23,6 @@ CliRun RunCalc(std::vector<const char*> args, const std::string& input = "")
     return {status, out.str(), err.str()};
 }
 
-TEST(CliOptions, BandByCaptionOrNumber)
-{
-    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"I", 1},          {"II", 2},           {"III", 3},          {"IV,V", 4},          {"1", 1},
-        {"4", 4},          {"0", std::nullopt}, {"5", std::nullopt}, {"IV", std::nullopt}, {"i", std::nullopt},
-        {"", std::nullopt}};
-    for (const auto& [text, band] : cases)
-        EXPECT_EQ(ParseBandOption(text), band) << text;
-}
-
 TEST(CliOptions, PrintsTheSixResultsWithLabelsAndUnits)
 {
     const CliRun run = RunCalc({"--sep", ".", "--m", "0.63", "--beta", "0.1"});
@@ -129,6 +119,8 @@ TEST(CliOptions, EveryWrongOptionOrValueIsAUsageErrorWithStatusTwo)
         {"--H"},
         {"--json", "--m"},
         {"--H", "1", "--H", "2"},
+        {"--json", "--json"},
+        {"--json", "plan", "x.vexplan"},
         {"stray"},
         {"--json=maybe"},
         {"--batch", "--band", "9"},
@@ -145,6 +137,34 @@ TEST(CliOptions, EveryWrongOptionOrValueIsAUsageErrorWithStatusTwo)
     }
 }
 
+TEST(CliOptions, UsageErrorsAreWordedAsTheProgramsOwnMessages)
+{
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        // In the order given, each on a line of its own.
+        {{"--nonsense", "stray", "-x"},
+         "vexno-calc: unknown option '--nonsense'\n"
+         "vexno-calc: unexpected argument 'stray'\n"
+         "vexno-calc: unknown option '-x'\n"},
+        {{"--R", "1", "--", "a"}, "vexno-calc: unexpected argument 'a'\n"},
+        {{"--json", "--json"}, "vexno-calc: --json is given 2 times; each option may be given once\n"},
+        {{"--sep", ".", "--sep", ","}, "vexno-calc: --sep is given 2 times; each option may be given once\n"},
+        {{"--H"}, "vexno-calc: --H needs a value\n"},
+        {{"--json=maybe"}, "vexno-calc: --json takes no value\n"},
+        {{"--jobs", "2"}, "vexno-calc: --jobs can only be used with --batch\n"},
+        {{"--batch", "--jobs", "0"}, "vexno-calc: --jobs: must be a whole number from 1 to 256, not '0'\n"},
+        {{"--band", "V\x1b[2J"}, "vexno-calc: --band: must be I, II, III, IV,V or 1-4, not 'V\\x1b[2J'\n"},
+        {{"--\x1b]0;x\x07"}, "vexno-calc: unknown option '--\\x1b]0;x\\x07'\n"},
+        {{"--sep", ".", "plan", "x.vexplan"},
+         "vexno-calc: 'plan' must be the first argument: vexno-calc plan [--json | --csv] FILE\n"},
+        {{"--batch", "--R", "3"}, "vexno-calc: --R cannot be used with --batch: each line is a case of its own\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        const CliRun run = RunCalc(args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, message + "Try 'vexno-calc --help' for the options.\n");
+    }
+}
+
 TEST(CliOptions, HelpAndVersionAnswerOnStdoutWithStatusZero)
 {
     for (const char* option : {"--help", "--version"}) {
@@ -155,13 +175,36 @@ TEST(CliOptions, HelpAndVersionAnswerOnStdoutWithStatusZero)
     }
 }
 
-TEST(CliOptions, HelpNamesEveryOption)
+TEST(CliOptions, HelpNamesEveryOptionAndMode)
 {
     const CliRun run = RunCalc({"--help"});
     EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("Usage: vexno-calc [OPTIONS]\n"
+                           "       vexno-calc --batch [--jobs N]\n"
+                           "       vexno-calc plan [--json | --csv] FILE\n"),
+              run.out.find('\n') + 1);
     for (const char* option :
          {"--H", "--h", "--R", "--f", "--P", "--m", "--band", "--beta", "--fstar", "--L", "--sep", "--json", "--batch"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CliOptions, OutputThatCannotBeWrittenEndsWithAMessageAndStatusOne)
+{
+    // A stream that takes nothing: each mode must notice, --help included.
+    struct RefusingBuffer : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } refusing;
+    const std::vector<std::vector<const char*>> modes = {
+        {"--sep", "."}, {"--sep", ".", "--json"}, {"--help"}, {"--version"}, {"plan", "--help"},
+    };
+    for (std::vector<const char*> args : modes) {
+        args.insert(args.begin(), "vexno-calc");
+        std::istringstream in;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(static_cast<int>(args.size()), args.data(), in, out, err), kExitIncomplete) << args[1];
+        EXPECT_NE(err.str().find("vexno-calc: cannot write the output\n"), std::string::npos) << err.str();
+    }
 }
 
 TEST(CliOptions, BatchModeAnswersFromTheInputStream)

@@ -74,7 +74,7 @@ TEST(MOffChart, WhereTheChartGivesNoneTheRunFailsAtStepSixWithItsOwnClass)
         const CaseOutcome outcome = RunCase(CaseFor(row, "auto"));
         ASSERT_TRUE(outcome.failure);
         EXPECT_EQ(outcome.failure->step, 6);
-        EXPECT_EQ(outcome.failure->errorClass, "EOutsideChart");
+        EXPECT_EQ(FailureClassName(outcome.failure->errorClass), "EOutsideChart");
         EXPECT_EQ(outcome.failure->message, reading.words);
         EXPECT_FALSE(outcome.results);
         EXPECT_TRUE(outcome.notes.empty());
@@ -93,7 +93,7 @@ TEST(MOffChart, HeightsThatGiveNoPointFailOnTheHeightsAsWithATypedM)
         const CaseOutcome typed = RunCase(CaseFor(row, std::nullopt));
         ASSERT_TRUE(automatic.failure && typed.failure);
         EXPECT_EQ(automatic.failure->step, typed.failure->step);
-        EXPECT_EQ(automatic.failure->errorClass, typed.failure->errorClass);
+        EXPECT_EQ(FailureClassName(automatic.failure->errorClass), FailureClassName(typed.failure->errorClass));
         EXPECT_TRUE(automatic.notes.empty());
     }
 }

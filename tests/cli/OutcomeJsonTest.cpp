@@ -54,7 +54,7 @@ TEST(OutcomeJson, BothLayoutsCarryTheSameOutcome)
     success.messages = {"R must be >0!"};
     success.results = TCalcResults{"100", "0,3", "23032,6", "0,149", "0,0099", "-143"};
     CaseOutcome failure;
-    failure.failure = CalcFailure{13, "EZeroDivide", "Floating point division by zero", {}};
+    failure.failure = CalcFailure{steps::kHm1, FailureClass::ZeroDivide, "Floating point division by zero", {}};
 
     for (const CaseOutcome& outcome : {success, failure}) {
         std::string line;
@@ -85,7 +85,7 @@ TEST(OutcomeJson, NotesComeLastAndOnlyWhenThereAreAny)
     CaseOutcome success;
     success.results = TCalcResults{"100", "0,3", "23032,6", "0,149", "0,0099", "-143"};
     CaseOutcome failure;
-    failure.failure = CalcFailure{13, "EZeroDivide", "Floating point division by zero", {}};
+    failure.failure = CalcFailure{steps::kHm1, FailureClass::ZeroDivide, "Floating point division by zero", {}};
 
     for (CaseOutcome outcome : {success, failure}) {
         std::string bare;

@@ -31,11 +31,11 @@ protected:
         return RunOn(path_, std::move(options));
     }
 
-    static PlanRun RunOn(const std::string& path, std::vector<const char*> options)
+    static PlanRun RunOn(const std::string& path, std::vector<const char*> options, const std::string& input = "")
     {
         std::vector<const char*> args = {"vexno-calc", "plan", path.c_str()};
         args.insert(args.end(), options.begin(), options.end());
-        std::istringstream in;
+        std::istringstream in(input);
         std::ostringstream out, err;
         const int status = RunCli(static_cast<int>(args.size()), args.data(), in, out, err);
         return {status, out.str(), err.str()};
@@ -105,7 +105,7 @@ TEST_F(PlanCommand, AFailedStationGivesStatusOneAndItsError)
     const auto json = nlohmann::json::parse(run.out);
     const CaseOutcome expected = RunCase(CaseOf(plan.site, plan.stations[1]));
     EXPECT_TRUE(json["stations"][1]["results"].is_null());
-    EXPECT_EQ(json["stations"][1]["error"]["class"], expected.failure->errorClass);
+    EXPECT_EQ(json["stations"][1]["error"]["class"], FailureClassName(expected.failure->errorClass));
     EXPECT_EQ(json["stations"][1]["error"]["step"], expected.failure->step);
     EXPECT_EQ(json["stations"][2]["error"]["class"], "EOutsideChart");
     EXPECT_EQ(json["min_gain_station"], "Near");
@@ -143,6 +143,18 @@ TEST_F(PlanCommand, TextIsTerminalSafeAndJsonKeepsTheNamesAsWritten)
     EXPECT_FALSE(hasControls(missing.err)) << missing.err;
 }
 
+TEST_F(PlanCommand, ADashReadsThePlanFromStandardInput)
+{
+    const std::string bytes = WritePlan(ThreeStations());
+    const PlanRun fromInput = RunOn("-", {"--json"}, bytes);
+    ASSERT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, Run(bytes, {"--json"}).out);
+
+    const PlanRun empty = RunOn("-", {});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err.rfind("vexno-calc: cannot open the plan on standard input: ", 0), 0u) << empty.err;
+}
+
 TEST_F(PlanCommand, CsvIsTheResultsTable)
 {
     const PlanRun run = Run(WritePlan(ThreeStations()), {"--csv"});
@@ -161,9 +173,24 @@ TEST_F(PlanCommand, AnUnreadableFileGivesStatusTwoAndNamesTheFileAndTheFault)
     const PlanRun newer = Run(R"({"format":"vexno-plan","version":3,"site":{},"stations":[]})");
     EXPECT_EQ(newer.status, 2);
     EXPECT_NE(newer.err.find(path_ + "': the plan has version 3"), std::string::npos);
+}
 
-    EXPECT_EQ(Run("{}", {"--json", "--csv"}).status, 2);
-    EXPECT_EQ(RunOn(path_, {"--nonsense"}).status, 2);
+TEST_F(PlanCommand, UsageErrorsAreWordedAsTheProgramsOwnMessages)
+{
+    const std::string help = "Try 'vexno-calc plan --help' for the options.\n";
+    const PlanRun both = Run("{}", {"--json", "--csv"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "vexno-calc: --csv and --json cannot be used together\n" + help);
+    const PlanRun unknown = RunOn(path_, {"--nonsense"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "vexno-calc: unknown option '--nonsense'\n" + help);
+    const PlanRun twice = RunOn(path_, {"--csv", "--csv"});
+    EXPECT_EQ(twice.err, "vexno-calc: --csv is given 2 times; each option may be given once\n" + help);
+    std::vector<const char*> noFile = {"vexno-calc", "plan", "--json"};
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(static_cast<int>(noFile.size()), noFile.data(), in, out, err), 2);
+    EXPECT_EQ(err.str(), "vexno-calc: FILE is missing\n" + help);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ StationOutcome Computed(std::string gain, std::string rOverR = "0.5")
 StationOutcome Failed(std::string message, std::string explanation)
 {
     StationOutcome outcome;
-    outcome.run.failure = CalcFailure{11, "EZeroDivide", std::move(message), {}};
+    outcome.run.failure = CalcFailure{steps::kRadioHorizon, FailureClass::ZeroDivide, std::move(message), {}};
     outcome.explanation = std::move(explanation);
     return outcome;
 }

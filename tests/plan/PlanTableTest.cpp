@@ -68,5 +68,24 @@ TEST(PlanTable, CsvFollowsTheSeparatorConvention)
     }
 }
 
+// Every cell a spreadsheet could run is kept text, whichever column it is
+// in; numbers with a sign stay numbers; control characters do not get through.
+TEST(PlanTable, NoCellRunsAsAFormulaOrCarriesAControlCharacter)
+{
+    Plan plan = TwoStations(",");
+    plan.stations[0].name = "A\x1b[31m\a\xC2\x9B";
+    plan.stations[0].H = "=cmd|' /C calc'!A0";
+    plan.stations[0].R = "-2+3";
+    plan.stations[0].f = "@SUM(1)";
+    plan.stations[0].P = "+1";
+    plan.stations[0].m = "-0,5";
+    plan.stations[0].channel = "\t=1";
+    const std::vector<std::string> lines = Lines(PlanCsv(plan, ComputePlan(plan)).substr(3));
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::string expected = "A" + replacement + "[31m" + replacement + replacement + ";" + replacement +
+                                 "=1;'=cmd|' /C calc'!A0;'-2+3;'@SUM(1);+1;-0,5;";
+    EXPECT_EQ(lines[1].substr(0, expected.size()), expected);
+}
+
 }  // namespace
 }  // namespace vexno

@@ -89,7 +89,8 @@ TEST(StationOutcome, EachRowIsTheWindowsRunForTheSameTexts)
         EXPECT_EQ(outcome.mUsed, row.station.m);
         if (expected.failure) {
             EXPECT_EQ(outcome.run.failure->message, expected.failure->message);
-            EXPECT_EQ(outcome.run.failure->errorClass, expected.failure->errorClass);
+            EXPECT_EQ(FailureClassName(outcome.run.failure->errorClass),
+                      FailureClassName(expected.failure->errorClass));
             EXPECT_EQ(outcome.explanation, ExplainFailure(*expected.failure, row.site.separator).sentence);
             EXPECT_FALSE(outcome.explanation.empty());
         } else {
@@ -142,7 +143,7 @@ TEST(StationOutcome, MAutoOutsideTheChartIsAnExplainedFailure)
     const StationOutcome outcome =
         ComputeStation(Site("10", "0.1", "100", "15", "."), Station("450", "300", "500", "5000", "auto", 4));
     ASSERT_TRUE(outcome.run.failure);
-    EXPECT_EQ(outcome.run.failure->errorClass, "EOutsideChart");
+    EXPECT_EQ(outcome.run.failure->errorClass, FailureClass::OutsideChart);
     EXPECT_FALSE(outcome.Computed());
     EXPECT_TRUE(outcome.mUsed.empty());
     EXPECT_NE(outcome.explanation.find("m chart"), std::string::npos);
@@ -154,7 +155,7 @@ TEST(StationOutcome, MAutoKeepsAFirstRunsFailure)
     const StationOutcome outcome =
         ComputeStation(Site("10", "0.1", "100", "15", "."), Station("0", "10", "500", "5000", "auto", 4));
     ASSERT_TRUE(outcome.run.failure);
-    EXPECT_NE(outcome.run.failure->errorClass, "EOutsideChart");
+    EXPECT_NE(outcome.run.failure->errorClass, FailureClass::OutsideChart);
 }
 
 TEST(GainCurve, PassesThroughTheStationsOwnPointAndPastTheHorizon)

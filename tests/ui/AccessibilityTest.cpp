@@ -231,7 +231,7 @@ private slots:
         QAccessibleInterface* iface = Accessible(announcer);
         QCOMPARE(iface->role(), QAccessible::Notification);
         form->OvalButton1Click();
-        QCOMPARE(iface->text(QAccessible::Name), QString("Required gain: -143 db."));
+        QCOMPARE(iface->text(QAccessible::Name), QString("Required gain: -143 dB."));
     }
 
     void bandButtonsAreNamedRadioButtons()

@@ -491,6 +491,8 @@ private slots:
         auto* hm1 = control<QLabel>("StaticText5");
         QVERIFY(hm1->fontMetrics().horizontalAdvance(hm1->text()) > hm1->contentsRect().width());
 
+        // A box edited after the calculation is not what the results came from.
+        control<QLineEdit>("SpinEdit1")->setText(QStringLiteral("300"));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(control("SpinEdit2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("H\t450\tm\n"
@@ -570,7 +572,7 @@ private slots:
         QVERIFY(announcer);
         QCOMPARE(announcer->size(), QSize(0, 0));  // nothing to see
         clickCalculate();
-        QCOMPARE(announcer->message(), QString("Required gain: -143 db."));
+        QCOMPARE(announcer->message(), QString("Required gain: -143 dB."));
         typeInto("SpinEdit1", "0");
         BoxAnswerer answerer;
         clickCalculate();

@@ -33,6 +33,7 @@
 #include "ui/Unit5.h"
 #include "ui/app/Application.h"
 #include "ui/app/FormCreation.h"
+#include "ui/app/WindowTranslations.h"
 #include "ui/common/Forms.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/WindowFont.h"
@@ -169,6 +170,9 @@ bool ShootReferenceWindows(const QDir& dir)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the locale's language, as the program shows them (VEXNO_LOCALE_DIR
+    // names the build's gettext catalogues).
+    LoadWindowTranslations(app);
     bool dark = false, main = true, reference = true, usable = true;
     const char* out = nullptr;
     for (int i = 1; i < argc; ++i) {

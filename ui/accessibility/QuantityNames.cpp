@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility/QuantityNames.h"
 
-namespace {
+#include "ui/common/Utf8Text.h"
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 QString Capitalised(QString text)
 {

@@ -6,18 +6,25 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Version.h"
+#include "calc/ExitStatus.h"
 #include "calc/Fpu.h"
 #include "ui/PlanMenu.h"
+#include "ui/PlanModule.h"
 #include "ui/app/Application.h"
+#include "ui/app/CommandLine.h"
 #include "ui/app/FormCreation.h"
 #include "ui/app/SessionBus.h"
+#include "ui/app/WindowTranslations.h"
+#include "ui/planwindow/PlanWindowFactory.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: vexno-antenna [--help | --version] [PLAN]\n"
+    "Usage: vexno-antenna [--help | --version] [--] [PLAN]\n"
+    "       vexno-antenna --pdf OUT PLAN\n"
     "\n"
     "Opens the Vexno Antenna Calculator: from the antenna heights, the distance,\n"
     "the channel frequency, the transmitter power, the chart coefficient m, the\n"
@@ -26,51 +33,116 @@ constexpr std::string_view kHelp =
     "m and beta* take the decimal separator of the locale (LC_ALL, LC_NUMERIC,\n"
     "LANG). vexno-calc(1) runs the same calculation without windows.\n"
     "\n"
-    "  PLAN       a reception plan file (.vexplan) to open\n"
+    "  PLAN       a reception plan file (.vexplan) to open; after --, a name\n"
+    "             that begins with - is a plan too\n"
+    "  --pdf OUT PLAN  write the plan's report to the PDF file OUT and exit,\n"
+    "             without showing a window (no display needed)\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Qt's own options (-platform, -style, ...) are taken as Qt documents them.\n"
+    "Qt's own options (-platform, -style, ...) are taken as Qt documents them;\n"
+    "any other option, or a second PLAN, is a usage error (exit status 2).\n"
     "\n"
     "Exit status: 0 when the program is closed, 1 when its windows could not\n"
-    "be created.\n";
+    "be created; with --pdf, 0 when the report is written, 1 otherwise.\n";
+
+// The arguments after the program's name.
+AntennaCommandLine Parse(const std::vector<std::string>& arguments)
+{
+    std::vector<const char*> views;
+    views.reserve(arguments.size());
+    for (const std::string& argument : arguments)
+        views.push_back(argument.c_str());
+    return ParseAntennaCommandLine(views);
+}
 
 // --help and --version are answered before Qt is started, so they need no
-// display. Every other argument is left to QApplication.
-bool AnswerInformationOption(int argc, char* argv[])
+// display; Qt's own options are not known yet, so nothing is refused here.
+bool AnswerInformationOption(const AntennaCommandLine& line)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help") {
-            std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
-            return true;
-        }
-        if (argument == "--version") {
-            std::puts(vexno::VersionLine("vexno-antenna").c_str());
-            return true;
-        }
+    if (line.Has("--help")) {
+        std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+        return true;
+    }
+    if (line.Has("--version")) {
+        std::puts(vexno::VersionLine("vexno-antenna").c_str());
+        return true;
     }
     return false;
+}
+
+// The values of an option that was given.
+std::vector<std::string> ValuesOf(const AntennaCommandLine& line, std::string_view option)
+{
+    for (const auto& [name, values] : line.options)
+        if (name == option)
+            return values;
+    return {};
+}
+
+// vexno-antenna --pdf OUT PLAN: the report without a window, as a command.
+int WriteReport(const AntennaCommandLine& line)
+{
+    const std::vector<std::string> values = ValuesOf(line, "--pdf");
+    const PlanModuleLoad load = LoadPlanModule();
+    if (!load.factory) {
+        std::fprintf(stderr, "vexno-antenna: %s\n", load.problem.toLocal8Bit().constData());
+        return 1;
+    }
+    const QString problem =
+        load.factory->writeReport(QString::fromLocal8Bit(values.at(1)), QString::fromLocal8Bit(values.at(0)));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "vexno-antenna: %s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (AnswerInformationOption(argc, argv))
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    if (AnswerInformationOption(Parse(std::vector<std::string>(argv + 1, argv + argc))))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? vexno::kExitSuccess : vexno::kExitNoWindows;
 
     // The arithmetic must be settled before anything else runs.
     const std::string fpuProblem = vexno::CheckFloatingPointEnvironment();
     KeepSessionBusFromStarting();
+    // A report needs no display: unless told otherwise, Qt draws offscreen.
+    const bool pdf = Parse(std::vector<std::string>(argv + 1, argv + argc)).Has("--pdf");
+    if (pdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    app.setApplicationVersion(
+        QString::fromUtf8(vexno::kPackageVersion.data(), static_cast<qsizetype>(vexno::kPackageVersion.size())));
+    LoadWindowTranslations(app);
+    // Read strictly now that Qt has taken its own options out.
+    std::vector<std::string> arguments;
+    for (const QString& argument : app.arguments().mid(1))
+        arguments.push_back(argument.toLocal8Bit().toStdString());
+    const AntennaCommandLine line = Parse(arguments);
+    if (!line.fault.empty()) {
+        const std::string message = AntennaUsageError(line.fault);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return vexno::kExitUsage;
+    }
     if (!fpuProblem.empty()) {
+        if (pdf) {
+            std::fprintf(stderr, "vexno-antenna: %s\n", fpuProblem.c_str());
+            return 1;
+        }
         ShowErrorBox(QStringLiteral("Application Error"), QString::fromStdString(fpuProblem));
         return 1;
     }
+    if (pdf) {
+        app.setApplicationName(QStringLiteral("vexno-antenna"));
+        return WriteReport(line);
+    }
     // vexno-antenna PLAN opens the plan once the windows are up.
-    const QStringList plans = app.arguments().mid(1);
+    QStringList plans;
+    for (const std::string& plan : line.plans)
+        plans.append(QString::fromLocal8Bit(plan));
     return RunApplication(
         app,
         [&plans] {

@@ -2,6 +2,7 @@
 #include "ui/common/ReferenceWindowFrame.h"
 
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
@@ -21,6 +22,13 @@ void SetUpFixedWindow(QWidget* window, const QString& name, const QString& capti
     window->setWindowTitle(caption);
     window->setFont(WindowFont());
     window->setFixedSize(ScaledSize(width, height));
+}
+
+void CloseOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void KeepOffTaskbar(QWidget* window)

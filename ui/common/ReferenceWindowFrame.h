@@ -28,6 +28,9 @@ inline constexpr Qt::WindowFlags kDialogWindowFlags =
 // client area at the layout size (scaled with the font).
 void SetUpFixedWindow(QWidget* window, const QString& name, const QString& caption, int width, int height);
 
+// Escape closes the window, as it closes a dialog.
+void CloseOnEscape(QWidget* window);
+
 // Asks the desktop to leave the window out of the taskbar (on X11, by the
 // _NET_WM_STATE_SKIP_TASKBAR hint), so the application keeps one taskbar
 // button, its main window's. Call before every showing: a window manager

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/ChannelChoices.h"
 
-#include <cmath>
+#include <optional>
 
 #include "calc/Quantities.h"
 #include "ui/reference/ChannelTableData.h"
@@ -10,15 +10,10 @@ namespace {
 
 int BandOf(const QString& cell)
 {
-    if (cell == u"I")
-        return 1;
-    if (cell == u"II")
-        return 2;
-    if (cell == u"III")
-        return 3;
+    // The table names bands IV and V apart; one button serves both.
     if (cell == u"IV" || cell == u"V")
-        return 4;
-    return 0;  // cable channels have no broadcast band
+        return vexno::ParseBand(vexno::kBandCaptions.back()).value_or(0);
+    return vexno::ParseBand(cell.toStdString()).value_or(0);  // cable channels have no broadcast band
 }
 
 QList<ChannelChoice> ReadChoices()
@@ -28,16 +23,13 @@ QList<ChannelChoice> ReadChoices()
         if (row.kind != ChannelTableRow::Kind::Channel || row.cells.size() < ChannelColumnCount)
             continue;
         const int band = BandOf(row.cells[BandColumn].trimmed());
-        QString middle = row.cells[FrequencyColumn].trimmed();
-        middle.replace(u',', u'.');
-        bool ok = false;
-        const double frequency = middle.toDouble(&ok);
-        if (band == 0 || !ok)
+        // The middle frequency the channel table window gives the f box.
+        const std::optional<int> frequency = MiddleFrequencyMHz(row);
+        if (band == 0 || !frequency)
             continue;
         ChannelChoice choice;
         choice.name = row.cells[ChannelColumn].trimmed();
-        // Whole megahertz, as the f box takes them; a half rounds up.
-        choice.frequency = static_cast<int>(std::lround(frequency));
+        choice.frequency = *frequency;
         choice.band = band;
         choice.label =
             QStringLiteral("%1 – %2, %3 MHz")

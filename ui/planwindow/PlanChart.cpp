@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanChart.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanModel.h"
 
 namespace {
@@ -19,14 +22,23 @@ namespace {
 // More curves than this make the legend a wall of names.
 constexpr int kLegendLimit = 10;
 
-QString Q(const std::string& text)
+// Ten colours that colour-blind readers tell apart (after Paul Tol's
+// "bright" and "muted" schemes), one per station in plan order; a lighter
+// set on a dark background.
+constexpr QRgb kLightColours[] = {0x4477AA, 0xEE6677, 0x228833, 0xCCBB44, 0x66CCEE,
+                                  0xAA3377, 0x332288, 0x999933, 0x882255, 0x44AA99};
+constexpr QRgb kDarkColours[] = {0x77AADD, 0xEE8866, 0x44BB99, 0xEEDD88, 0x99DDFF,
+                                 0xFFAABB, 0xAAAA00, 0xBBCC33, 0xDDDDDD, 0xCC99FF};
+
+QColor StationColour(int station, bool dark)
 {
-    return QString::fromStdString(text);
+    const auto at = static_cast<std::size_t>(station) % std::size(kLightColours);
+    return QColor::fromRgb(dark ? kDarkColours[at] : kLightColours[at]);
 }
 
 QString AxisTitle(std::string_view symbol, std::string_view unit)
 {
-    return Q(std::string(symbol) + ", " + std::string(unit));
+    return FromUtf8(std::string(symbol) + ", " + std::string(unit));
 }
 
 }  // namespace
@@ -55,7 +67,7 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     xAxis_->setTitleText(
         AxisTitle(vexno::QuantityOf(vexno::CalcInput::R).symbol, vexno::ResultUnit(vexno::CalcResult::r)));
-    yAxis_->setTitleText(AxisTitle("required gain", vexno::ResultUnit(vexno::CalcResult::gain)));
+    yAxis_->setTitleText(AxisTitle(tr("required gain").toStdString(), vexno::ResultUnit(vexno::CalcResult::gain)));
     xAxis_->setLabelFormat(QStringLiteral("%d"));
     yAxis_->setLabelFormat(QStringLiteral("%d"));
     ownDistances_->setName(tr("station's own distance"));
@@ -69,6 +81,10 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     applyPalette();
     forgetAll();
     redraw();
+    // Drag a rectangle to zoom in, right-click to zoom out again: the
+    // fitted range leaves the ends of the curves out.
+    setRubberBand(QChartView::RectangleRubberBand);
+    connect(ownDistances_, &QScatterSeries::hovered, this, &PlanChart::showMarkTip);
 
     // Rows that change lose their curve; the drawing follows on
     // summaryChanged, which the model sends after every change.
@@ -115,46 +131,54 @@ const std::vector<vexno::GainPoint>& PlanChart::curveOf(int station)
 
 void PlanChart::redraw()
 {
+    collectMarks();
+    const std::vector<Mark> chosen = chooseCurves();
+    drawCurves(chosen);
+    drawMarks();
+    drawLeastGain();
+    fitAxes();
+    updateTitleAndLegend(chosen.size());
+}
+
+void PlanChart::collectMarks()
+{
     const vexno::Plan& plan = model_->plan();
     const auto& outcomes = model_->outcomes();
-
     // Every station that computed is a mark at its own distance and gain.
-    struct Mark {
-        int station, R, gain;
-    };
-    std::vector<Mark> marks;
-    marks.reserve(outcomes.size());
+    marks_.clear();
+    marks_.reserve(outcomes.size());
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (!outcomes[i].Computed())
             continue;
         if (const auto gain = vexno::WholeResult(outcomes[i].Result(vexno::CalcResult::gain)))
-            marks.push_back({static_cast<int>(i), std::max(1, vexno::ReadSpinEditValue(plan.stations[i].R)), *gain});
+            marks_.push_back({static_cast<int>(i), std::max(1, vexno::ReadSpinEditValue(plan.stations[i].R)), *gain});
     }
+}
 
-    // The curves: the stations that need the most gain, shown in plan order.
-    std::vector<Mark> chosen = marks;
+std::vector<PlanChart::Mark> PlanChart::chooseCurves() const
+{
+    // The stations that need the most gain, shown in plan order.
+    std::vector<Mark> chosen = marks_;
     if (chosen.size() > static_cast<std::size_t>(kCurveLimit)) {
         std::stable_sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.gain > b.gain; });
         chosen.resize(kCurveLimit);
         std::sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.station < b.station; });
     }
+    return chosen;
+}
+
+void PlanChart::drawCurves(const std::vector<Mark>& chosen)
+{
+    const vexno::Plan& plan = model_->plan();
     while (curves_.size() < chosen.size()) {
         auto* curve = new QLineSeries;
         chart_->addSeries(curve);
         curve->attachAxis(xAxis_);
         curve->attachAxis(yAxis_);
         curves_.push_back(curve);
-        applyPalette();  // the theme colours the new curve in turn
     }
     shown_.resize(chosen.size(), -1);
-    double maxR = 2, minGain = 0, maxGain = 10;
-    bool any = false;
-    auto extend = [&](double R, double gain) {
-        maxR = std::max(maxR, R);
-        minGain = any ? std::min(minGain, gain) : gain;
-        maxGain = any ? std::max(maxGain, gain) : gain;
-        any = true;
-    };
+    curveMaxR_ = 2;
     for (std::size_t slot = 0; slot < curves_.size(); ++slot) {
         QLineSeries* curve = curves_[slot];
         if (slot >= chosen.size()) {
@@ -163,10 +187,14 @@ void PlanChart::redraw()
         }
         const int station = chosen[slot].station;
         const std::vector<vexno::GainPoint>& points = curveOf(station);
-        for (const vexno::GainPoint& point : points)
-            extend(point.R, point.gain);
-        if (const QString name = Q(vexno::StationLabel(plan, static_cast<std::size_t>(station))); curve->name() != name)
+        if (!points.empty())
+            curveMaxR_ = std::max(curveMaxR_, static_cast<double>(points.back().R));
+        if (const QString name = FromUtf8(vexno::StationLabel(plan, static_cast<std::size_t>(station)));
+            curve->name() != name)
             curve->setName(name);
+        // The station's own colour, whichever other stations fail.
+        if (const QColor colour = StationColour(station, dark_); curve->color() != colour)
+            curve->setPen(QPen(colour, 2));
         if (shown_[slot] == station)
             continue;  // drawn already and unchanged
         QList<QPointF> line;
@@ -176,38 +204,75 @@ void PlanChart::redraw()
         curve->replace(line);
         shown_[slot] = station;
     }
+}
 
+void PlanChart::drawMarks()
+{
     QList<QPointF> dots;
-    dots.reserve(static_cast<qsizetype>(marks.size()));
-    for (const Mark& mark : marks) {
+    dots.reserve(static_cast<qsizetype>(marks_.size()));
+    for (const Mark& mark : marks_)
         dots.append(QPointF(mark.R, mark.gain));
-        extend(mark.R, mark.gain);
-    }
     ownDistances_->replace(dots);
     // Many dots at full size would hide the curves.
-    if (const qreal size = marks.size() > static_cast<std::size_t>(kCurveLimit) ? 5 : 9;
+    if (const qreal size = marks_.size() > static_cast<std::size_t>(kCurveLimit) ? 5 : 9;
         ownDistances_->markerSize() != size)
         ownDistances_->setMarkerSize(size);
+}
+
+void PlanChart::drawLeastGain()
+{
     QList<QPointF> line;
+    QString name = tr("least gain for all");
     if (const auto& minGainText = model_->summary().minGain) {
         const int gain = vexno::WholeResult(*minGainText).value_or(0);
+        double maxR = curveMaxR_;
+        for (const Mark& mark : marks_)
+            maxR = std::max(maxR, static_cast<double>(mark.R));
         line = {QPointF(1, gain), QPointF(maxR, gain)};
+        name = tr("least gain for all: %1 dB").arg(gain);
     }
     summaryLine_->replace(line);
-    // Setting a range lays the chart out again, even an unchanged one.
-    if (maxR != shownMaxR_ || minGain != shownMinGain_ || maxGain != shownMaxGain_) {
-        shownMaxR_ = maxR;
-        shownMinGain_ = minGain;
-        shownMaxGain_ = maxGain;
-        xAxis_->setRange(0, maxR);
-        xAxis_->applyNiceNumbers();
-        yAxis_->setRange(minGain - 2, maxGain + 2);
-        yAxis_->applyNiceNumbers();
+    if (summaryLine_->name() != name)
+        summaryLine_->setName(name);
+}
+
+void PlanChart::fitAxes()
+{
+    // The range where the answer is: the stations' own gains and the least
+    // gain, with a margin. The curves go on beyond it; zooming out shows them.
+    double maxR = 10, minGain = 0, maxGain = 10;
+    if (!marks_.empty()) {
+        maxR = curveMaxR_;
+        minGain = maxGain = marks_.front().gain;
+        for (const Mark& mark : marks_) {
+            maxR = std::max(maxR, static_cast<double>(mark.R));
+            minGain = std::min(minGain, static_cast<double>(mark.gain));
+            maxGain = std::max(maxGain, static_cast<double>(mark.gain));
+        }
+        const double margin = std::max(5.0, (maxGain - minGain) / 4);
+        minGain -= margin;
+        maxGain += margin;
     }
-    const QString title =
-        marks.size() > chosen.size()
-            ? tr("Curves of the %1 stations that need the most gain; every station is marked").arg(chosen.size())
-            : QString();
+    // Setting a range lays the chart out again, even an unchanged one.
+    if (maxR == shownMaxR_ && minGain == shownMinGain_ && maxGain == shownMaxGain_)
+        return;
+    shownMaxR_ = maxR;
+    shownMinGain_ = minGain;
+    shownMaxGain_ = maxGain;
+    xAxis_->setRange(0, maxR);
+    xAxis_->applyNiceNumbers();
+    yAxis_->setRange(minGain, maxGain);
+    yAxis_->applyNiceNumbers();
+}
+
+void PlanChart::updateTitleAndLegend(std::size_t curveCount)
+{
+    QString title;
+    if (marks_.empty())
+        title = model_->rowCount() == 0 ? tr("Add stations to see the gain each needs against the distance.")
+                                        : tr("No station computes yet; their notes say why.");
+    else if (marks_.size() > curveCount)
+        title = tr("Curves of the %1 stations that need the most gain; every station is marked").arg(curveCount);
     if (chart_->title() != title)
         chart_->setTitle(title);
     QLegend* legend = chart_->legend();
@@ -219,15 +284,52 @@ void PlanChart::redraw()
         for (QLegendMarker* marker : legend->markers(summaryLine_))
             marker->setVisible(summaryLine_->count() > 0);
     }
+    setAccessibleDescription(description());
+}
+
+QString PlanChart::description() const
+{
+    if (marks_.empty())
+        return chart_->title();
+    QStringList parts;
+    const vexno::Plan& plan = model_->plan();
+    for (const Mark& mark : marks_) {
+        if (parts.size() == kLegendLimit) {
+            parts.append(tr("and %n more", nullptr, static_cast<int>(marks_.size()) - kLegendLimit));
+            break;
+        }
+        parts.append(tr("%1 needs %2 dB at %3 km")
+                         .arg(FromUtf8(vexno::StationLabel(plan, static_cast<std::size_t>(mark.station))))
+                         .arg(mark.gain)
+                         .arg(mark.R));
+    }
+    return tr("Required gain against distance: %1.").arg(parts.join(QStringLiteral("; ")));
+}
+
+void PlanChart::showMarkTip(const QPointF& point, bool over)
+{
+    if (!over) {
+        QToolTip::hideText();
+        return;
+    }
+    for (const Mark& mark : marks_)
+        if (mark.R == qRound(point.x()) && mark.gain == qRound(point.y())) {
+            QToolTip::showText(
+                QCursor::pos(),
+                tr("%1: %2 dB at %3 km")
+                    .arg(FromUtf8(vexno::StationLabel(model_->plan(), static_cast<std::size_t>(mark.station))))
+                    .arg(mark.gain)
+                    .arg(mark.R),
+                this);
+            return;
+        }
 }
 
 void PlanChart::applyPalette()
 {
     const QPalette& colours = palette();
-    const bool dark = colours.color(QPalette::Window).lightness() < 128;
-    // The theme picks curve colours that read on the background; the rest
-    // follows the window's palette.
-    chart_->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    dark_ = colours.color(QPalette::Window).lightness() < 128;
+    chart_->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     // The window's own font: the theme's fonts would each be looked up and
     // loaded the first time the window opens.
     chart_->setTitleFont(font());
@@ -252,11 +354,10 @@ void PlanChart::applyPalette()
     ownDistances_->setPen(Qt::NoPen);
     // In the text colour, which no theme gives a curve.
     summaryLine_->setPen(QPen(colours.color(QPalette::WindowText), 2, Qt::DashLine));
-    for (QLineSeries* curve : curves_) {
-        QPen pen = curve->pen();
-        pen.setWidthF(1.5);
-        curve->setPen(pen);
-    }
+    // The theme reset the curves' colours; each station gets its own back.
+    for (std::size_t slot = 0; slot < curves_.size() && slot < shown_.size(); ++slot)
+        if (shown_[slot] >= 0)
+            curves_[slot]->setPen(QPen(StationColour(shown_[slot], dark_), 2));
 }
 
 void PlanChart::changeEvent(QEvent* event)

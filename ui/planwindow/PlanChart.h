@@ -36,9 +36,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Mark {
+        int station, R, gain;
+    };
+
     void forgetAll();
     void forgetRows(int first, int last);
+    // Redraws in steps, each with one job.
     void redraw();
+    void collectMarks();
+    std::vector<Mark> chooseCurves() const;
+    void drawCurves(const std::vector<Mark>& chosen);
+    void drawMarks();
+    void drawLeastGain();
+    void fitAxes();
+    void updateTitleAndLegend(std::size_t curveCount);
+    // The chart's data in words, for screen readers.
+    QString description() const;
+    void showMarkTip(const QPointF& point, bool over);
     const std::vector<vexno::GainPoint>& curveOf(int station);
     void applyPalette();
 
@@ -52,5 +67,8 @@ private:
     std::vector<int> shown_;                                       // the station each drawn curve belongs to
     std::vector<std::vector<vexno::GainPoint>> points_;            // each station's curve once computed
     std::vector<bool> known_;                                      // whether points_ holds it
+    std::vector<Mark> marks_;                                      // every station that computed
+    double curveMaxR_ = 2;                                         // the farthest point of a drawn curve
+    bool dark_ = false;                                            // drawn for a dark background
     double shownMaxR_ = -1, shownMinGain_ = 0, shownMaxGain_ = 0;  // what the axes were last set to
 };

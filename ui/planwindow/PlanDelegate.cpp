@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanDelegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "ui/common/InputMark.h"
 #include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanTextValidator.h"
 
 using vexno::PlanColumn;
+
+void PlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index.data(PlanModel::InputMarkRole).toBool())
+        PaintInputMark(*painter, option.rect.topLeft() + QPointF(1, 1),
+                       kInputMarkSide * option.fontMetrics.height() / 16.0);
+}
+
+QWidget* PlanDelegate::guarded(QWidget* editor) const
+{
+    if (keyGuard_)
+        keyGuard_->guard(editor);
+    return editor;
+}
 
 QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -19,7 +39,7 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         box->setAccessibleName(tr("Band"));
         for (std::size_t i = 0; i < vexno::kBandCaptions.size(); ++i)
             box->addItem(QString::fromUtf8(vexno::kBandCaptions[i]), static_cast<int>(i) + 1);
-        return box;
+        return guarded(box);
     }
     if (column == PlanColumn::Channel) {
         // Editable: a channel not in the table may still be named; only
@@ -31,14 +51,17 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         box->addItem(QString(), QString());
         for (const ChannelChoice& choice : ChannelChoices())
             box->addItem(choice.label, choice.name);
-        return box;
+        // The list as wide as its longest entry, not as narrow as the column.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                                     box->view()->verticalScrollBar()->sizeHint().width());
+        return guarded(box);
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);  // a UTF-8 character is at most 4 bytes
+        line->setValidator(new PlanTextValidator(line));
         line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     }
-    return editor;
+    return guarded(editor);
 }
 
 void PlanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

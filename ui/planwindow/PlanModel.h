@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stations of a reception plan as a table: inputs editable, each row's
-// six results, notes and errors computed the moment an input changes.
+// six results, notes and errors computed the moment an input changes. Every
+// edit goes through the undo stack, so each one can be undone and redone.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <array>
+#include <functional>
 #include <vector>
+
+class QUndoStack;
 
 #include "plan/PlanSummary.h"
 #include "plan/PlanTable.h"
@@ -20,19 +25,43 @@ public:
     // The summary's sentences, one per line.
     QString summaryText() const;
 
-    // Replaces the whole plan and computes every station.
-    void setPlan(vexno::Plan plan);
-    // Changes the site; every station computes again.
-    void setSite(const vexno::PlanSite& site);
+    // Data role of an input cell: true when the quantity does not take its
+    // text, which the table marks as the main window marks such a box.
+    static constexpr int InputMarkRole = Qt::UserRole + 1;
+    // What the run makes of a text the quantity does not take; empty otherwise.
+    QString inputNote(int row, vexno::PlanColumn column) const;
+    // The notes of the row's inputs that are not taken as typed.
+    QString inputNotes(int row) const;
+    // Those, then the run's warnings and failure: the notes column.
+    QString notesText(int row) const;
+    // The site's inputs in the window's order (h, beta*, f*, L) and their texts.
+    static constexpr std::array<vexno::CalcInput, 4> kSiteInputs = {vexno::CalcInput::h, vexno::CalcInput::betaStar,
+                                                                    vexno::CalcInput::fStar, vexno::CalcInput::L};
+    static const std::string& siteText(const vexno::PlanSite& site, vexno::CalcInput input);
+    QString siteNote(vexno::CalcInput input) const;
 
-    void insertStation(int row, vexno::PlanStation station);
+    // Replaces the whole plan and computes every station; forgets the undo
+    // history, and the plan counts as saved.
+    void setPlan(vexno::Plan plan);
+    // Changes the site; every station computes again. Texts with a unit
+    // are taken as their plain number first.
+    void setSite(vexno::PlanSite site);
+    // The report's title and remarks; they compute nothing.
+    void setTitle(const QString& title);
+    void setRemarks(const QString& remarks);
+
+    void insertStation(int row, vexno::PlanStation station, const QString& action = {});
     void duplicateStation(int row);
     void removeStation(int row);
     // Moves a station one place up (-1) or down (+1).
     bool moveStation(int row, int by);
 
-    bool isModified() const { return modified_; }
-    void setModified(bool modified);
+    QUndoStack* undoStack() const { return undoStack_; }
+    bool isModified() const;
+    // The plan as it stands is the saved one.
+    void markSaved();
+    // Back to the plan as it was last opened or saved.
+    void revertToSaved();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,14 +76,27 @@ public:
 signals:
     void summaryChanged();
     void modifiedChanged(bool modified);
+    void siteChanged();
+    void reportTextChanged();
 
 private:
+    // What the undo commands do and undo; each leaves the model consistent.
+    void replaceStation(int row, const vexno::PlanStation& station);
+    void applySite(const vexno::PlanSite& site);
+    void applyInsert(int row, const vexno::PlanStation& station);
+    void applyRemove(int row);
+    void applyMove(int row, int by);
+    void applyReportText(const std::string& title, const std::string& remarks);
+    void push(const QString& text, std::function<void()> redo, std::function<void()> undo);
+
     void stationChanged(int row);
     void updateSummary();
-    void markModified() { setModified(true); }
+    QString markedInputsSentence() const;
 
     vexno::Plan plan_;
+    vexno::Plan savedPlan_;
     std::vector<vexno::StationOutcome> outcomes_;
+    std::vector<char> marked_;  // whether a row has an input not taken as typed (0 or 1)
     vexno::PlanSummary summary_;
-    bool modified_ = false;
+    QUndoStack* undoStack_;
 };

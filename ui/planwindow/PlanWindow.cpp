@@ -1,79 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
+#include "plan/WholeFileWrite.h"
+#include "ui/common/Utf8Text.h"
+#include "ui/planwindow/EditorKeyGuard.h"
+#include "ui/planwindow/MarkedLineEdit.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanDelegate.h"
 #include "ui/planwindow/PlanModel.h"
 #include "ui/planwindow/PlanReport.h"
+#include "ui/planwindow/PlanTableView.h"
+#include "ui/planwindow/PlanTextValidator.h"
 #include "ui/planwindow/RecentPlans.h"
 
 namespace {
 
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The four site inputs, in the order the window shows them.
-constexpr std::array<vexno::CalcInput, 4> kSiteInputs = {vexno::CalcInput::h, vexno::CalcInput::betaStar,
-                                                         vexno::CalcInput::fStar, vexno::CalcInput::L};
+constexpr auto kSiteInputs = PlanModel::kSiteInputs;
 
 std::string& SiteText(vexno::PlanSite& site, std::size_t at)
 {
-    switch (at) {
-    case 0: return site.h;
-    case 1: return site.beta;
-    case 2: return site.fstar;
-    default: return site.L;
-    }
+    return const_cast<std::string&>(PlanModel::siteText(site, kSiteInputs[at]));
 }
 
-const QString kFileFilter = QStringLiteral("Reception plans (*.%1);;All files (*)").arg(Q(vexno::kPlanExtension));
+const QString kFileFilter =
+    QStringLiteral("Reception plans (*.%1);;All files (*)").arg(FromUtf8(vexno::kPlanExtension));
 
-// Writes the bytes whole or not at all.
+// Writes the bytes whole or not at all. Not QSaveFile: it renames its
+// temporary file into place even when the buffered data failed to reach it.
 QString WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return QString::fromStdString(vexno::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                                        std::string_view(bytes.constData(), bytes.size())));
 }
 
 }  // namespace
 
 PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
-    : QMainWindow(parent), mainWindow_(std::move(mainWindow)), model_(new PlanModel(this))
+    : QMainWindow(parent),
+      mainWindow_(std::move(mainWindow)),
+      model_(new PlanModel(this)),
+      keyGuard_(new EditorKeyGuard(this))
 {
     setObjectName(QStringLiteral("PlanWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAcceptDrops(true);
     buildMenus();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildSite());
+    layout->addWidget(buildReportFields());
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("PlanSplitter"));
     splitter->addWidget(buildStations());
@@ -85,7 +95,7 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     layout->addWidget(splitter, 1);
     summary_ = new QLabel(central);
     summary_->setObjectName(QStringLiteral("PlanSummary"));
-    summary_->setAccessibleName(tr("Summary"));
+    summary_->setAccessibleDescription(tr("Summary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
@@ -93,14 +103,32 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     setCentralWidget(central);
     resize(1100, 640);
 
+    splitter_ = splitter;
     connect(model_, &PlanModel::summaryChanged, this, &PlanWindow::updateSummary);
     connect(model_, &PlanModel::modifiedChanged, this, &PlanWindow::updateTitle);
+    connect(model_, &PlanModel::siteChanged, this, &PlanWindow::showSite);
+    connect(model_, &PlanModel::reportTextChanged, this, &PlanWindow::showReportFields);
 
     vexno::Plan plan;
     plan.site = newSite();
     model_->setPlan(std::move(plan));
     showSite();
     updateTitle();
+    restoreLayout();
+}
+
+void PlanWindow::restoreLayout()
+{
+    const QSettings settings;
+    // Placement keeps the window on the screen it opens on, within the
+    // area the screen leaves free; the saved geometry is clamped the same way.
+    if (const QByteArray geometry = settings.value(QStringLiteral("PlanWindow/geometry")).toByteArray();
+        !geometry.isEmpty())
+        restoreGeometry(geometry);
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size() * 0.95));
+    if (const QByteArray state = settings.value(QStringLiteral("PlanWindow/splitter")).toByteArray(); !state.isEmpty())
+        splitter_->restoreState(state);
 }
 
 PlanWindow::~PlanWindow()
@@ -110,6 +138,14 @@ PlanWindow::~PlanWindow()
     for (QLineEdit* edit : siteEdits_)
         if (edit)
             edit->disconnect(this);
+    for (QLineEdit* edit : {titleEdit_, remarksEdit_})
+        if (edit)
+            edit->disconnect(this);
+}
+
+QTableView* PlanWindow::table() const
+{
+    return table_;
 }
 
 vexno::PlanSite PlanWindow::newSite() const
@@ -136,10 +172,22 @@ void PlanWindow::buildMenus()
     add(planMenu, tr("&Save"), "PlanSave", QKeySequence::Save, &PlanWindow::save);
     add(planMenu, tr("Save &As..."), "PlanSaveAs", QKeySequence::SaveAs, &PlanWindow::saveAs);
     planMenu->addSeparator();
-    add(planMenu, tr("Export &PDF..."), "PlanExportPdf", QKeySequence(), &PlanWindow::exportPdfAs);
-    add(planMenu, tr("Export &CSV..."), "PlanExportCsv", QKeySequence(), &PlanWindow::exportCsvAs);
+    add(planMenu, tr("Export P&DF..."), "PlanExportPdf", QKeySequence(), &PlanWindow::exportPdfAs);
+    add(planMenu, tr("Export CS&V..."), "PlanExportCsv", QKeySequence(), &PlanWindow::exportCsvAs);
+    add(planMenu, tr("&Print..."), "PlanPrint", QKeySequence::Print, &PlanWindow::print);
     planMenu->addSeparator();
     add(planMenu, tr("&Close"), "PlanClose", QKeySequence::Close, &QWidget::close);
+
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
+    QAction* undo = model_->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("EditUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = model_->undoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("EditRedo"));
+    redo->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
 
     QMenu* stationMenu = menuBar()->addMenu(tr("&Station"));
     stationMenu->setObjectName(QStringLiteral("StationMenu"));
@@ -153,6 +201,12 @@ void PlanWindow::buildMenus()
     add(stationMenu, tr("Move &Up"), "StationUp", QKeySequence(Qt::CTRL | Qt::Key_Up), &PlanWindow::moveStationUp);
     add(stationMenu, tr("Move Do&wn"), "StationDown", QKeySequence(Qt::CTRL | Qt::Key_Down),
         &PlanWindow::moveStationDown);
+
+    // While a text field has the focus these keys are the field's.
+    QList<QKeySequence> stationKeys;
+    for (QAction* action : stationMenu->actions())
+        stationKeys.append(action->shortcut());
+    keyGuard_->setGuardedKeys(stationKeys);
 }
 
 QWidget* PlanWindow::buildSite()
@@ -162,16 +216,18 @@ QWidget* PlanWindow::buildSite()
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
         const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i]);
-        auto* label = new QLabel(
-            Q(quantity.symbol) + (quantity.unit.empty() ? QString() : QStringLiteral(", ") + Q(quantity.unit)), group);
-        auto* edit = new QLineEdit(group);
-        edit->setObjectName(QStringLiteral("Site_") + Q(quantity.key));
-        edit->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
-        edit->setAccessibleName(Q(quantity.spokenSymbol));
-        edit->setAccessibleDescription(Q(quantity.meaning) + (quantity.unitWords.empty()
-                                                                  ? QString()
-                                                                  : QStringLiteral(", in ") + Q(quantity.unitWords)));
-        edit->setToolTip(Q(quantity.meaning));
+        auto* label =
+            new QLabel(FromUtf8(quantity.symbol) +
+                           (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
+                       group);
+        auto* edit = new MarkedLineEdit(group);
+        keyGuard_->guard(edit);
+        edit->setObjectName(QStringLiteral("Site_") + FromUtf8(quantity.key));
+        edit->setValidator(new PlanTextValidator(edit));
+        edit->setAccessibleName(FromUtf8(quantity.spokenSymbol));
+        edit->setAccessibleDescription(
+            FromUtf8(quantity.meaning) +
+            (quantity.unitWords.empty() ? QString() : QStringLiteral(", in ") + FromUtf8(quantity.unitWords)));
         label->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, &PlanWindow::takeSite);
         layout->addWidget(label);
@@ -207,15 +263,16 @@ QWidget* PlanWindow::buildStations()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    table_ = new QTableView(box);
+    table_ = new PlanTableView(box);
     table_->setObjectName(QStringLiteral("PlanTable"));
     table_->setAccessibleName(tr("Stations"));
-    table_->setModel(model_);
-    table_->setItemDelegate(new PlanDelegate(table_));
+    table_->setItemDelegate(new PlanDelegate(keyGuard_, table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
+    table_->setModel(model_);  // after the settings above, which the frozen names take over
+    table_->frozenNames()->setItemDelegate(new PlanDelegate(keyGuard_, table_->frozenNames()));
     table_->setWordWrap(false);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -232,17 +289,71 @@ QWidget* PlanWindow::buildStations()
             sample = QStringLiteral("0.000000000000000");
         table_->setColumnWidth(c, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(sample)) + 20);
     }
+    // What decides comes first: the gain and the notes right after the
+    // name. Only the view's order changes; the model, the CSV and the file
+    // keep theirs.
+    QHeaderView* header = table_->horizontalHeader();
+    header->moveSection(header->visualIndex(static_cast<int>(vexno::PlanColumn::Gain)), 1);
+    header->moveSection(header->visualIndex(static_cast<int>(vexno::PlanColumn::Notes)), 2);
+    header->setStretchLastSection(false);
+    table_->setColumnWidth(static_cast<int>(vexno::PlanColumn::Notes), metrics.horizontalAdvance(QString(28, u'0')));
     layout->addWidget(table_, 1);
     return box;
+}
+
+QWidget* PlanWindow::buildReportFields()
+{
+    auto* group = new QWidget(this);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    using Setter = std::function<void(const QString&)>;
+    auto field = [this, group, layout](const QString& caption, const char* name, const QString& placeholder,
+                                       const Setter& setter) {
+        auto* label = new QLabel(caption, group);
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setPlaceholderText(placeholder);
+        edit->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
+        label->setBuddy(edit);
+        keyGuard_->guard(edit);
+        const QPointer<QLineEdit> guarded(edit);
+        connect(edit, &QLineEdit::editingFinished, this, [this, guarded, setter] {
+            if (guarded)
+                setter(guarded->text());
+        });
+        layout->addWidget(label);
+        layout->addWidget(edit, 1);
+        return edit;
+    };
+    titleEdit_ = field(tr("&Title:"), "PlanTitle", tr("Reception plan for ..."),
+                       [this](const QString& text) { model_->setTitle(text); });
+    titleEdit_->setMaxLength(static_cast<int>(vexno::kMaxPlanText) / 4);
+    remarksEdit_ = field(tr("Re&marks:"), "PlanRemarks", tr("customer, address"),
+                         [this](const QString& text) { model_->setRemarks(text); });
+    remarksEdit_->setMaxLength(static_cast<int>(vexno::kMaxPlanRemarks) / 4);
+    return group;
+}
+
+void PlanWindow::showReportFields()
+{
+    const vexno::Plan& plan = model_->plan();
+    if (titleEdit_->text().toStdString() != plan.title)
+        titleEdit_->setText(QString::fromStdString(plan.title));
+    if (remarksEdit_->text().toStdString() != plan.remarks)
+        remarksEdit_->setText(QString::fromStdString(plan.remarks));
 }
 
 void PlanWindow::showSite()
 {
     const vexno::PlanSite& site = model_->plan().site;
     vexno::PlanSite copy = site;
-    for (std::size_t i = 0; i < siteEdits_.size(); ++i)
-        siteEdits_[i]->setText(QString::fromStdString(SiteText(copy, i)));
-    separatorLabel_->setText(tr("Numbers written with “%1”").arg(QString::fromStdString(site.separator)));
+    for (std::size_t i = 0; i < siteEdits_.size(); ++i) {
+        if (const QString text = QString::fromStdString(SiteText(copy, i)); siteEdits_[i]->text() != text)
+            siteEdits_[i]->setText(text);
+        siteEdits_[i]->setNote(model_->siteNote(kSiteInputs[i]));
+    }
+    separatorLabel_->setText(
+        tr("The plan's numbers are written with “%1”").arg(QString::fromStdString(site.separator)));
 }
 
 void PlanWindow::takeSite()
@@ -264,8 +375,17 @@ void PlanWindow::updateTitle()
 void PlanWindow::updateSummary()
 {
     // A selectable label lays its text out again on every setText.
-    if (const QString text = model_->summaryText(); text != summary_->text())
-        summary_->setText(text);
+    const QString text = model_->summaryText();
+    if (text == summary_->text())
+        return;
+    summary_->setText(text);
+    // Screen readers read the sentences as the label's name, and hear them
+    // again whenever an edit changes them.
+    summary_->setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(summary_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 int PlanWindow::currentRow() const
@@ -288,7 +408,9 @@ void PlanWindow::addStation()
     station.name = tr("Station %1").arg(model_->rowCount() + 1).toStdString();
     const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
     model_->insertStation(row, std::move(station));
-    selectRow(row);
+    // The name is what one types next.
+    table_->setCurrentIndex(model_->index(row, static_cast<int>(vexno::PlanColumn::Name)));
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanWindow::addFromMainWindow()
@@ -305,7 +427,7 @@ void PlanWindow::addFromMainWindow()
     if (station.name.empty())
         station.name = tr("Station %1").arg(model_->rowCount() + 1).toStdString();
     const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
-    model_->insertStation(row, std::move(station));
+    model_->insertStation(row, std::move(station), tr("Add from Main Window"));
     selectRow(row);
 }
 
@@ -372,15 +494,13 @@ bool PlanWindow::newPlan()
 
 bool PlanWindow::openFile(const QString& path)
 {
-    if (!maybeSave())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(tr("Cannot open"), path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(vexno::kMaxPlanBytes) + 1);
-    const vexno::PlanReadResult read = vexno::ReadPlan(std::string_view(bytes.constData(), bytes.size()));
+    return maybeSave() && load(path);
+}
+
+bool PlanWindow::load(const QString& path)
+{
+    // The plan file's reader refuses a FIFO or device rather than wait on it.
+    const vexno::PlanReadResult read = vexno::ReadPlanFile(QFile::encodeName(path).toStdString());
     if (!read.plan) {
         showError(tr("Cannot open"), path, QString::fromStdString(read.error));
         return false;
@@ -402,7 +522,7 @@ bool PlanWindow::saveTo(const QString& path)
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
-    model_->setModified(false);
+    model_->markSaved();
     updateTitle();
     RememberRecentPlan(filePath_);
     return true;
@@ -410,10 +530,14 @@ bool PlanWindow::saveTo(const QString& path)
 
 void PlanWindow::open()
 {
+    // Unsaved changes are settled first: the question belongs before the
+    // choice of a file, not after it.
+    if (!maybeSave())
+        return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Open Reception Plan"), QFileInfo(filePath_).path(), kFileFilter);
     if (!path.isEmpty())
-        openFile(path);
+        load(path);
 }
 
 bool PlanWindow::save()
@@ -425,7 +549,7 @@ bool PlanWindow::saveAs()
 {
     QFileDialog dialog(this, tr("Save Reception Plan"), filePath_, kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(Q(vexno::kPlanExtension));
+    dialog.setDefaultSuffix(FromUtf8(vexno::kPlanExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return saveTo(dialog.selectedFiles().constFirst());
@@ -434,7 +558,7 @@ bool PlanWindow::saveAs()
 bool PlanWindow::exportPdf(const QString& path)
 {
     takeSite();
-    const QString error = WriteAtomically(path, PlanReportPdf(*model_, windowTitle().remove(QStringLiteral("[*]"))));
+    const QString error = WriteAtomically(path, PlanReportPdf(*model_, reportInfo()));
     if (!error.isEmpty()) {
         showError(tr("Cannot export"), path, error);
         return false;
@@ -453,9 +577,32 @@ bool PlanWindow::exportCsv(const QString& path)
     return true;
 }
 
+PlanReportInfo PlanWindow::reportInfo() const
+{
+    return {filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName(),
+            QLocale().toString(QDate::currentDate(), QLocale::LongFormat)};
+}
+
+void PlanWindow::print()
+{
+    takeSite();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle().remove(QStringLiteral("[*]")));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PaintPlanReport(*model_, reportInfo(), printer);
+}
+
+// A name for an exported file: the plan's, with the export's suffix.
+QString PlanWindow::exportName(const QString& suffix) const
+{
+    const QFileInfo file(filePath_.isEmpty() ? tr("Reception plan") : filePath_);
+    return file.dir().filePath(file.completeBaseName() + u'.' + suffix);
+}
+
 void PlanWindow::exportPdfAs()
 {
-    QFileDialog dialog(this, tr("Export Plan as PDF"), QFileInfo(filePath_).path(), tr("PDF documents (*.pdf)"));
+    QFileDialog dialog(this, tr("Export Plan as PDF"), exportName(QStringLiteral("pdf")), tr("PDF documents (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -464,7 +611,7 @@ void PlanWindow::exportPdfAs()
 
 void PlanWindow::exportCsvAs()
 {
-    QFileDialog dialog(this, tr("Export Results as CSV"), QFileInfo(filePath_).path(), tr("CSV tables (*.csv)"));
+    QFileDialog dialog(this, tr("Export Results as CSV"), exportName(QStringLiteral("csv")), tr("CSV tables (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -476,12 +623,29 @@ void PlanWindow::fillRecentMenu()
     recentMenu_->clear();
     const QStringList recent = RecentPlans();
     for (const QString& path : recent) {
-        QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
-        action->setToolTip(path);
+        // The whole path: two plans of the same name in different folders differ.
+        QAction* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
     }
     if (recent.isEmpty())
         recentMenu_->addAction(tr("No recent plans"))->setEnabled(false);
+}
+
+void PlanWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void PlanWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: opening may ask a question first.
+    QTimer::singleShot(0, this, [this, path = urls.constFirst().toLocalFile()] { openFile(path); });
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event)
@@ -490,10 +654,12 @@ void PlanWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Changes the user chose to drop are gone when the window comes back.
-    if (model_->isModified()) {
-        model_->setModified(false);
-        newPlan();
-    }
+    // Changes the user chose to drop are gone when the window comes back:
+    // it shows the plan as last saved.
+    if (model_->isModified())
+        model_->revertToSaved();
+    QSettings settings;
+    settings.setValue(QStringLiteral("PlanWindow/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("PlanWindow/splitter"), splitter_->saveState());
     event->accept();
 }

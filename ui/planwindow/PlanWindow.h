@@ -8,10 +8,15 @@
 #include <array>
 
 #include "plan/Plan.h"
+#include "ui/planwindow/PlanReport.h"
 #include "ui/planwindow/PlanWindowFactory.h"
 
+class EditorKeyGuard;
+class MarkedLineEdit;
 class PlanChart;
+class QSplitter;
 class PlanModel;
+class PlanTableView;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -25,7 +30,7 @@ public:
     ~PlanWindow() override;
 
     PlanModel* model() const { return model_; }
-    QTableView* table() const { return table_; }
+    QTableView* table() const;
     PlanChart* chart() const { return chart_; }
     QString filePath() const { return filePath_; }
 
@@ -45,6 +50,7 @@ public slots:
     bool saveAs();
     void exportPdfAs();
     void exportCsvAs();
+    void print();
     void addStation();
     void addFromMainWindow();
     void duplicateStation();
@@ -54,11 +60,20 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Reads the plan file into the window, unsaved changes or not.
+    bool load(const QString& path);
     void buildMenus();
     QWidget* buildSite();
     QWidget* buildStations();
+    QWidget* buildReportFields();
+    void showReportFields();
+    void restoreLayout();
+    PlanReportInfo reportInfo() const;
+    QString exportName(const QString& suffix) const;
     void showSite();
     void takeSite();
     void updateTitle();
@@ -72,9 +87,13 @@ private:
 
     PlanWindowInputs mainWindow_;
     PlanModel* model_;
-    std::array<QLineEdit*, 4> siteEdits_{};
+    EditorKeyGuard* keyGuard_;
+    std::array<MarkedLineEdit*, 4> siteEdits_{};
+    QLineEdit* titleEdit_ = nullptr;
+    QLineEdit* remarksEdit_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QLabel* separatorLabel_ = nullptr;
-    QTableView* table_ = nullptr;
+    PlanTableView* table_ = nullptr;
     PlanChart* chart_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -39,9 +39,12 @@ public:
     virtual bool openFile(QWidget* window, const QString& path) = 0;
     // True when the window has no unsaved changes, or the user saved or dropped them.
     virtual bool maybeSave(QWidget* window) = 0;
+    // Writes the report of a plan file as PDF without a window; what went
+    // wrong as a sentence, or empty when the report is written.
+    virtual QString writeReport(const QString& planPath, const QString& pdfPath) = 0;
 };
 
 // The version in the name changes whenever the interface above does, so an
 // old module is refused instead of called wrongly.
-#define VEXNO_PLAN_WINDOW_FACTORY_IID "org.vexno.antennacalculator.PlanWindowFactory/2"
+#define VEXNO_PLAN_WINDOW_FACTORY_IID "org.vexno.antennacalculator.PlanWindowFactory/3"
 Q_DECLARE_INTERFACE(PlanWindowFactory, VEXNO_PLAN_WINDOW_FACTORY_IID)

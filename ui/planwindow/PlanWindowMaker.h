@@ -10,4 +10,5 @@ public:
     QWidget* createWindow(PlanWindowInputs inputs) override;
     bool openFile(QWidget* window, const QString& path) override;
     bool maybeSave(QWidget* window) override;
+    QString writeReport(const QString& planPath, const QString& pdfPath) override;
 };

@@ -2,6 +2,7 @@
 #include "ui/reference/ChannelTableView.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,21 +82,61 @@ struct HeadingCell {
     QList<HeadingLine> lines;
 };
 
+// The titles of the table's section rows, which channels.tsv holds, for the
+// catalogues; they are translated as they are drawn.
+[[maybe_unused]] constexpr const char* kSectionTitles[] = {
+    QT_TRANSLATE_NOOP("ChannelTable", "METER WAVES (VHF)"),
+    QT_TRANSLATE_NOOP("ChannelTable", "FM RADIOBROADCASTING"),
+    QT_TRANSLATE_NOOP("ChannelTable", "EAST EUROPE"),
+    QT_TRANSLATE_NOOP("ChannelTable", "WEST EUROPE"),
+    QT_TRANSLATE_NOOP("ChannelTable", "CABLE BAND 1 (S1-S8)"),
+    QT_TRANSLATE_NOOP("ChannelTable", "CABLE BAND 2 (S11-S19)"),
+    QT_TRANSLATE_NOOP("ChannelTable", "CABLE BAND 3 (\"Superband\")"),
+    QT_TRANSLATE_NOOP("ChannelTable", "DECIMETER WAVES (UHF)"),
+};
+
+QString SectionTitle(const QString& title)
+{
+    return QCoreApplication::translate("ChannelTable", title.toUtf8().constData());
+}
+
 QList<HeadingCell> HeadingCells()
 {
-    const auto plain = [](const char* text) { return HeadingLine{{QString::fromUtf8(text)}}; };
+    // Translated here; the texts are marked where the cells are listed.
+    const auto plain = [](const char* text) {
+        return HeadingLine{{QCoreApplication::translate("ChannelTable", text)}};
+    };
     const auto mid = [](const char* symbol, const char* rest) {
-        return HeadingLine{{QString::fromUtf8(symbol)}, {QStringLiteral("mid"), true}, {QString::fromUtf8(rest)}};
+        return HeadingLine{{QString::fromUtf8(symbol)},
+                           {QCoreApplication::translate("ChannelTable", "mid"), true},
+                           {QCoreApplication::translate("ChannelTable", rest)}};
     };
     return {
-        {BandColumn, BandColumn, 0, kHeadingRule, {plain("Frequency band")}},
-        {ChannelColumn, ChannelColumn, 0, kHeadingRule, {plain("TV Chan-"), plain("nel #")}},
-        {LambdaColumn, LambdaColumn, 0, kHeadingRule, {mid("λ", " of"), plain("channel, m")}},
-        {FrequencyColumn, FrequencyColumn, 0, kHeadingRule, {mid("f", " of"), plain("channel, MHz")}},
-        {BandWidthColumn, BandWidthColumn, 0, kHeadingRule, {plain("Band width,"), plain("MHz")}},
-        {VideoColumn, AudioColumn, 0, kCarrierRule, {plain("Carrier frequency")}},
-        {VideoColumn, VideoColumn, kCarrierRule, kHeadingRule, {plain("Video MHz")}},
-        {AudioColumn, AudioColumn, kCarrierRule, kHeadingRule, {plain("Audio MHz")}},
+        {BandColumn, BandColumn, 0, kHeadingRule, {plain(QT_TRANSLATE_NOOP("ChannelTable", "Frequency band"))}},
+        {ChannelColumn,
+         ChannelColumn,
+         0,
+         kHeadingRule,
+         {plain(QT_TRANSLATE_NOOP("ChannelTable", "TV Chan-")), plain(QT_TRANSLATE_NOOP("ChannelTable", "nel #"))}},
+        {LambdaColumn,
+         LambdaColumn,
+         0,
+         kHeadingRule,
+         {mid("λ", QT_TRANSLATE_NOOP("ChannelTable", " of")), plain(QT_TRANSLATE_NOOP("ChannelTable", "channel, m"))}},
+        {FrequencyColumn,
+         FrequencyColumn,
+         0,
+         kHeadingRule,
+         {mid("f", QT_TRANSLATE_NOOP("ChannelTable", " of")),
+          plain(QT_TRANSLATE_NOOP("ChannelTable", "channel, MHz"))}},
+        {BandWidthColumn,
+         BandWidthColumn,
+         0,
+         kHeadingRule,
+         {plain(QT_TRANSLATE_NOOP("ChannelTable", "Band width,")), plain(QT_TRANSLATE_NOOP("ChannelTable", "MHz"))}},
+        {VideoColumn, AudioColumn, 0, kCarrierRule, {plain(QT_TRANSLATE_NOOP("ChannelTable", "Carrier frequency"))}},
+        {VideoColumn, VideoColumn, kCarrierRule, kHeadingRule, {plain(QT_TRANSLATE_NOOP("ChannelTable", "Video MHz"))}},
+        {AudioColumn, AudioColumn, kCarrierRule, kHeadingRule, {plain(QT_TRANSLATE_NOOP("ChannelTable", "Audio MHz"))}},
     };
 }
 
@@ -181,7 +222,7 @@ void PaintRow(QPainter& painter, const ChannelTableRow& row, int top, int bottom
         FillVerticalRule(painter, kColumnRules.front(), top, bottom);
         FillVerticalRule(painter, kColumnRules.back(), top, bottom);
         painter.setFont(SectionFont());
-        painter.drawText(CellRect(BandColumn, AudioColumn, top, bottom), Qt::AlignCenter, row.cells[0]);
+        painter.drawText(CellRect(BandColumn, AudioColumn, top, bottom), Qt::AlignCenter, SectionTitle(row.cells[0]));
         return;
     case ChannelTableRow::Kind::Split:
         FillVerticalRule(painter, kColumnRules[BandColumn], top, bottom);
@@ -190,7 +231,8 @@ void PaintRow(QPainter& painter, const ChannelTableRow& row, int top, int bottom
         painter.setFont(CellFont(false));
         painter.drawText(CellRect(BandColumn, BandColumn, top, bottom), Qt::AlignCenter, row.cells[0]);
         painter.setFont(SectionFont());
-        painter.drawText(CellRect(ChannelColumn, AudioColumn, top, bottom), Qt::AlignCenter, row.cells[1]);
+        painter.drawText(CellRect(ChannelColumn, AudioColumn, top, bottom), Qt::AlignCenter,
+                         SectionTitle(row.cells[1]));
         return;
     case ChannelTableRow::Kind::Channel:
         for (int x : kColumnRules)

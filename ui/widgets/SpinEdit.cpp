@@ -12,6 +12,7 @@
 
 #include "calc/InputNotes.h"
 #include "calc/NumberText.h"
+#include "ui/common/InputMark.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/WindowFont.h"
 
@@ -25,11 +26,6 @@ constexpr int kArrowRightInset = 3;
 constexpr int kArrowTopInset = 2;
 constexpr int kArrowHeightShortfall = 5;
 constexpr int kTextGap = 2;
-
-// The mark of a text that is not a whole number: a red corner, inside the
-// border, that covers no character.
-constexpr int kMarkSide = 6;
-const QColor kMarkColour(0xD0, 0x10, 0x10);
 
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
@@ -51,8 +47,8 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name, c
 
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(this, Qt::UpArrow, "UpButton", QStringLiteral("step up"))),
-      down_(MakeArrow(this, Qt::DownArrow, "DownButton", QStringLiteral("step down")))
+      up_(MakeArrow(this, Qt::UpArrow, "UpButton", tr("step up"))),
+      down_(MakeArrow(this, Qt::DownArrow, "DownButton", tr("step down")))
 {
     // A held arrow "clicks" on every repeat and once more on release over it.
     connect(up_, &QToolButton::clicked, this, &TSpinButton::upClick);
@@ -141,8 +137,8 @@ QString TSpinEdit::notWholeNumberNote() const
 {
     const QString text = this->text();
     if (text.isEmpty())
-        return QStringLiteral("The box is empty, which is not a whole number: it counts as 0.");
-    return QStringLiteral("'%1' is not a whole number: it counts as 0.").arg(text);
+        return tr("The box is empty, which is not a whole number: it counts as 0.");
+    return tr("'%1' is not a whole number: it counts as 0.").arg(text);
 }
 
 void TSpinEdit::paintEvent(QPaintEvent* event)
@@ -152,13 +148,7 @@ void TSpinEdit::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const QPointF corner(frame, frame);
-    const qreal side = Scaled(kMarkSide);
-    const QPointF triangle[] = {corner, corner + QPointF(side, 0), corner + QPointF(0, side)};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkColour);
-    painter.drawPolygon(triangle, 3);
+    PaintInputMark(painter, QPointF(frame, frame), Scaled(kInputMarkSide));
 }
 
 std::int32_t TSpinEdit::value() const

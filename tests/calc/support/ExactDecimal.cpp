@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "calc/Fpu.h"
+
 namespace vexno::testing {
 namespace {
 
@@ -176,8 +178,14 @@ std::string ToDecimal(u128 value)
 
 }  // namespace
 
+// Through the core's Extended where long double is another format (the
+// 128-bit one of arm64): every Extended value converts exactly both ways.
 ExtendedBits BitsOf(long double value)
 {
+#if VEXNO_EXTENDED_SOFT
+    const ExtendedParts parts = PartsOf(Extended(value));
+    return ExtendedBits{parts.significand, parts.exponentField, parts.negative};
+#endif
     unsigned char raw[10];
     std::memcpy(raw, &value, 10);
     ExtendedBits bits;
@@ -190,6 +198,10 @@ ExtendedBits BitsOf(long double value)
 
 long double FromBits(ExtendedBits bits)
 {
+#if VEXNO_EXTENDED_SOFT
+    return static_cast<long double>(Extended(softfloat::FromBits(
+        static_cast<std::uint16_t>((bits.negative ? 0x8000 : 0) | (bits.exponentField & 0x7FFF)), bits.significand)));
+#endif
     unsigned char raw[16] = {};
     std::memcpy(raw, &bits.significand, 8);
     const int signAndExponent = (bits.negative ? 0x8000 : 0) | (bits.exponentField & 0x7FFF);

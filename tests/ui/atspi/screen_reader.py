@@ -154,7 +154,7 @@ def main():
     calculate = need(app, "push button", "Calculate!")
     press(calculate)
     heard = wait_for(lambda: listener.notification("Required gain:"), "the announcement of the gain")
-    check(f"after Calculate the screen reader hears {heard!r}", heard == "Required gain: -143 db.")
+    check(f"after Calculate the screen reader hears {heard!r}", heard == "Required gain: -143 dB.")
 
     # A failed calculation: its message is announced, and its box shows.
     m_box = need(app, "text", starts="m, coefficient")

@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "calc/NumberText.h"
 #include "plan/PlanFile.h"
@@ -21,11 +27,13 @@
 #include "ui/PlanModule.h"
 #include "ui/Unit1.h"
 #include "ui/common/ShownSeparator.h"
+#include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanModel.h"
 #include "ui/planwindow/PlanWindow.h"
 #include "ui/planwindow/PlanWindowMaker.h"
 #include "ui/planwindow/RecentPlans.h"
+#include "ui/reference/ChannelTableData.h"
 #include "ui/widgets/SpinEdit.h"
 
 using vexno::PlanColumn;
@@ -55,6 +63,7 @@ class PlanWindowTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void click(const char* button) { window()->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+    QString summary() const { return window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text(); }
 
     // The main window's run for the row's texts must give the row's digits.
     void expectRowIsTheMainWindowsRun(int row)
@@ -86,7 +95,7 @@ private slots:
     void cleanup()
     {
         if (window()) {
-            window()->model()->setModified(false);
+            window()->model()->markSaved();
             delete window();
         }
         form.reset();
@@ -150,9 +159,8 @@ private slots:
         QTest::qWait(50);
         QVERIFY(boxes.seen.isEmpty());
 
-        const QString summary = window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text();
-        QVERIFY2(summary.contains(QStringLiteral("receives the 1 station that computed")), qPrintable(summary));
-        QVERIFY(summary.contains(QStringLiteral("Station 2 failed")));
+        QVERIFY2(summary().contains(QStringLiteral("receives the 1 station that computed")), qPrintable(summary()));
+        QVERIFY(summary().contains(QStringLiteral("Station 2 failed")));
         QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));  // a failed station draws no curve
 
         // Duplicate, reorder and delete follow the current row.
@@ -191,6 +199,40 @@ private slots:
         QVERIFY(window()->saveTo(path(QStringLiteral("b.vexplan"))));
         QCOMPARE(bytesOf(path(QStringLiteral("b.vexplan"))), saved);
         QVERIFY(window()->windowTitle().contains(QStringLiteral("b.vexplan")));
+    }
+
+    // A full disk: the kernel's file size limit makes the write fail for
+    // real. The old file stays whole and the plan stays unsaved.
+    void aFailedSaveKeepsTheOldFileAndTheUnsavedMark()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        const QString file = path(QStringLiteral("full.vexplan"));
+        QVERIFY(window()->saveTo(file));
+        const QByteArray saved = bytesOf(file);
+        for (int i = 0; i < 20; ++i)
+            click("AddButton");
+        QVERIFY(window()->isWindowModified());
+        BoxAnswerer boxes;
+        {
+            const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit previous{};
+            ::getrlimit(RLIMIT_FSIZE, &previous);
+            const rlimit small{static_cast<rlim_t>(saved.size()), previous.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            const bool savedAgain = window()->saveTo(file);
+            const bool exported = window()->exportCsv(path(QStringLiteral("full.csv")));
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousSignal);
+            QVERIFY(!savedAgain);
+            QVERIFY(!exported);
+        }
+        QCOMPARE(bytesOf(file), saved);
+        QVERIFY(!QFile::exists(path(QStringLiteral("full.csv"))));
+        QVERIFY(window()->isWindowModified());
+        QCOMPARE(boxes.seen.size(), 2);
+        QVERIFY(boxes.seen[0].text.contains(file));
+        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("File too large")));
     }
 
     void aFileThatIsNotAPlanLeavesTheOpenPlanAndSaysWhy()
@@ -269,14 +311,266 @@ private slots:
         QCOMPARE(window()->findChild<QLineEdit*>(QStringLiteral("Site_beta"))->accessibleName(),
                  QStringLiteral("beta*"));
         QCOMPARE(window()->table()->accessibleName(), QStringLiteral("Stations"));
-        QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->accessibleName(),
-                 QStringLiteral("Summary"));
+        auto* summaryLabel = window()->findChild<QLabel*>(QStringLiteral("PlanSummary"));
+        QCOMPARE(summaryLabel->accessibleName(), summaryLabel->text());  // the sentences themselves
+        QVERIFY(!summaryLabel->text().isEmpty());
+        QCOMPARE(summaryLabel->accessibleDescription(), QStringLiteral("Summary"));
         QVERIFY(!window()->chart()->accessibleName().isEmpty());
         for (QPushButton* button : window()->findChildren<QPushButton*>())
             QVERIFY(!button->text().isEmpty());
         click("AddButton");
         QCOMPARE(model()->index(0, static_cast<int>(PlanColumn::H)).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("H, m: 450"));
+        // After Add the new row's name is what one types next.
+        QCOMPARE(window()->table()->currentIndex(), model()->index(0, static_cast<int>(PlanColumn::Name)));
+        QCOMPARE(summaryLabel->accessibleName(), summaryLabel->text());
+        QVERIFY(window()->chart()->accessibleDescription().contains(QStringLiteral("Station 1 needs")));
+    }
+
+    void cellTextsAreReadByTheMainWindowsRules_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");  // the text the cell keeps and computes with
+        QTest::addColumn<QString>("note");  // what the row's notes say of it; empty when it is taken
+        const auto col = [](PlanColumn c) { return static_cast<int>(c); };
+        QTest::newRow("R with its unit") << col(PlanColumn::R) << "78 km"
+                                         << "78"
+                                         << "";
+        QTest::newRow("R in metres") << col(PlanColumn::R) << "78000m"
+                                     << "78"
+                                     << "";
+        QTest::newRow("R in metres, not whole km")
+            << col(PlanColumn::R) << "500 m"
+            << "500 m"
+            << "R is '500 m', which is not a whole number: it counts as 0, so R = 1 km is used instead.";
+        QTest::newRow("P in kW") << col(PlanColumn::P) << "20 kW"
+                                 << "20000"
+                                 << "";
+        QTest::newRow("P in kW with a decimal") << col(PlanColumn::P) << "1,5 kW"
+                                                << "1500"
+                                                << "";
+        QTest::newRow("P in MW") << col(PlanColumn::P) << "0,1 MW"
+                                 << "100000"
+                                 << "";
+        QTest::newRow("P with the other separator") << col(PlanColumn::P) << "1.5 kW"
+                                                    << "1.5 kW"
+                                                    << "P is '1.5 kW', which is not a whole number: it counts as 0.";
+        QTest::newRow("P in milliwatts") << col(PlanColumn::P) << "20 mW"
+                                         << "20 mW"
+                                         << "P is '20 mW', which is not a whole number: it counts as 0.";
+        QTest::newRow("H in km") << col(PlanColumn::H) << "0,3 km"
+                                 << "300"
+                                 << "";
+        QTest::newRow("H empty") << col(PlanColumn::H) << ""
+                                 << ""
+                                 << "H is empty, which is not a whole number: it counts as 0.";
+        QTest::newRow("H with decimals") << col(PlanColumn::H) << "12,5"
+                                         << "12,5"
+                                         << "H is '12,5', which is not a whole number: it counts as 0.";
+        QTest::newRow("f in GHz") << col(PlanColumn::f) << "0,6 GHz"
+                                  << "600"
+                                  << "";
+        QTest::newRow("f in kHz")
+            << col(PlanColumn::f) << "474 kHz"
+            << "474 kHz"
+            << "f is '474 kHz', which is not a whole number: it counts as 0, so f = 100 MHz is used instead.";
+        QTest::newRow("m with the other separator")
+            << col(PlanColumn::m) << "0.5"
+            << "0.5"
+            << "m is '0.5', which is not a number written with ',': the station cannot compute.";
+        QTest::newRow("m auto") << col(PlanColumn::m) << "auto"
+                                << "auto"
+                                << "";
+    }
+
+    void cellTextsAreReadByTheMainWindowsRules()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, note);
+        ShowPlanWindow();
+        click("AddButton");
+        click("AddButton");
+        edit(0, PlanColumn::Name, QStringLiteral("Kalmberg"));
+        edit(0, static_cast<PlanColumn>(column), typed);
+        const QModelIndex index = model()->index(0, column);
+        QCOMPARE(index.data(Qt::EditRole).toString(), kept);
+        QCOMPARE(index.data(PlanModel::InputMarkRole).toBool(), !note.isEmpty());
+        QCOMPARE(model()->inputNote(0, static_cast<PlanColumn>(column)), note);
+        if (note.isEmpty()) {
+            QVERIFY(!summary().contains(QStringLiteral("Kalmberg")) || !summary().contains(QStringLiteral("Inputs")));
+            return;
+        }
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), note);
+        QVERIFY(cell(0, PlanColumn::Notes).startsWith(note));
+        // The summary names the station and says whether the least gain counts it.
+        QVERIFY2(summary().contains(QStringLiteral("Inputs of Kalmberg are not what their columns take")),
+                 qPrintable(summary()));
+        const bool computed = model()->outcomes()[0].Computed();
+        QVERIFY(summary().contains(computed ? QStringLiteral("the least gain includes")
+                                            : QStringLiteral("the least gain leaves them out")));
+    }
+
+    void siteFieldsTakeUnitsAndMarkWhatTheyCannotTake()
+    {
+        ShowPlanWindow();
+        click("AddButton");
+        auto* h = window()->findChild<QLineEdit*>(QStringLiteral("Site_h"));
+        auto* beta = window()->findChild<QLineEdit*>(QStringLiteral("Site_beta"));
+        h->setText(QStringLiteral("12 m"));
+        beta->setText(QStringLiteral("0,2 dB/m"));
+        emit h->editingFinished();
+        QCOMPARE(model()->plan().site.h, "12");
+        QCOMPARE(model()->plan().site.beta, "0,2");
+        QCOMPARE(h->text(), QStringLiteral("12"));
+        QVERIFY(h->toolTip().isEmpty());
+        h->setText(QStringLiteral("ten"));
+        emit h->editingFinished();
+        QCOMPARE(h->toolTip(), QStringLiteral("h is 'ten', which is not a whole number: it counts as 0."));
+        QVERIFY2(summary().contains(QStringLiteral("The site's h is not what it should be")), qPrintable(summary()));
+    }
+
+    void everyEditCanBeUndoneAndRedone()
+    {
+        ShowPlanWindow();
+        QUndoStack* stack = model()->undoStack();
+        const vexno::Plan empty = model()->plan();
+        QVERIFY(!model()->isModified());
+        click("AddButton");
+        edit(0, PlanColumn::Name, QStringLiteral("A"));
+        edit(0, PlanColumn::P, QStringLiteral("20 kW"));
+        edit(0, PlanColumn::Channel, QStringLiteral("21"));  // one step, f and band with it
+        window()->findChild<QLineEdit*>(QStringLiteral("Site_L"))->setText(QStringLiteral("30"));
+        emit window()->findChild<QLineEdit*>(QStringLiteral("Site_L"))->editingFinished();
+        window()->table()->setCurrentIndex(model()->index(0, 0));
+        click("DuplicateButton");
+        click("UpButton");
+        click("AddFromMainButton");
+        click("DeleteButton");
+        auto* title = window()->findChild<QLineEdit*>(QStringLiteral("PlanTitle"));
+        title->setText(QStringLiteral("Müller, Hauptstraße 1"));
+        emit title->editingFinished();
+        const vexno::Plan edited = model()->plan();
+        QCOMPARE(edited.title, "Müller, Hauptstraße 1");
+        QCOMPARE(edited.stations.size(), 2u);
+
+        const int steps = stack->count();
+        QCOMPARE(steps, 10);
+        for (int i = 0; i < steps; ++i)
+            stack->undo();
+        QCOMPARE(model()->plan(), empty);
+        QVERIFY(!model()->isModified());
+        QVERIFY(title->text().isEmpty());
+        for (int i = 0; i < steps; ++i)
+            stack->redo();
+        QCOMPARE(model()->plan(), edited);
+        for (std::size_t row = 0; row < edited.stations.size(); ++row)
+            expectRowIsTheMainWindowsRun(static_cast<int>(row));
+        QVERIFY(model()->isModified());
+
+        // The menu has it, with the standard keys.
+        auto* undo = window()->findChild<QAction*>(QStringLiteral("EditUndo"));
+        QVERIFY(undo && undo->isEnabled());
+        QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+        undo->trigger();
+        QVERIFY(model()->plan().title.empty());
+    }
+
+    void stationKeysDoNothingWhileTyping()
+    {
+        ShowPlanWindow();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        click("AddButton");
+        const QModelIndex name = model()->index(0, static_cast<int>(PlanColumn::Name));
+        window()->table()->setCurrentIndex(name);
+        window()->table()->edit(name);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Kalmberg Nord"));
+        editor->setCursorPosition(0);
+        QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);  // deletes the next word
+        QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(model()->rowCount(), 1);
+        QCOMPARE(editor->text(), QStringLiteral("Nord"));
+
+        auto* site = window()->findChild<QLineEdit*>(QStringLiteral("Site_h"));
+        site->setFocus();
+        QTest::keyClick(site, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(site, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(model()->rowCount(), 1);
+
+        // Outside an editor the keys are the commands.
+        window()->table()->setFocus();
+        window()->table()->setCurrentIndex(name);
+        QTest::keyClick(window()->table(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(model()->rowCount(), 2);
+        QTest::keyClick(window()->table(), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(model()->rowCount(), 1);
+    }
+
+    void theReportHandsOverEveryNameAndNumberWhole()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ShowPlanWindow();
+        vexno::Plan plan;
+        plan.title = "Reception plan Kalmberg Süd";
+        plan.remarks = "Customer: Anna Muster, Hauptstraße 12";
+        plan.site = vexno::InitialSite(",");
+        const char* names[] = {"Kalmberg", "Hoher Kasten", "Sendeturm Köln – Süd", "Gaisberg", "Lichtenberg"};
+        const char* distances[] = {"24", "41", "55", "63", "78"};
+        for (int i = 0; i < 5; ++i) {
+            vexno::PlanStation station = vexno::InitialStation(",");
+            station.name = names[i];
+            station.R = distances[i];
+            station.m = "auto";
+            plan.stations.push_back(station);
+        }
+        plan.stations[4].H = "0";  // one fails
+        plan.stations[3].f = "52";
+        plan.stations[3].band = 1;
+        model()->setPlan(plan);
+        const QString pdf = path(QStringLiteral("report.pdf"));
+        QVERIFY(window()->exportPdf(pdf));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(30000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Reception plan Kalmberg Süd")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Anna Muster, Hauptstraße 12")));
+        QVERIFY(text.contains(QStringLiteral("Vexno Antenna Calculator")));
+        QVERIFY(text.contains(QStringLiteral("page 1 of 2")));
+        QVERIFY(text.contains(QStringLiteral("page 2 of 2")));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(text.contains(QString::fromUtf8(names[i])), names[i]);
+            for (const PlanColumn column : {PlanColumn::r, PlanColumn::hm1, PlanColumn::Ea, PlanColumn::RootHOverH,
+                                            PlanColumn::ROverR, PlanColumn::Gain})
+                QVERIFY2(text.contains(cell(i, column)), qPrintable(cell(i, column)));
+        }
+        QVERIFY(text.contains(QStringLiteral("auto: ") + QString::fromStdString(model()->outcomes()[0].mUsed)));
+        // The chart is on the first page: the appendix starts the second.
+        const QStringList pages = text.split(u'\f');
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(pages[1].contains(QStringLiteral("Appendix")));
+    }
+
+    void channelChoicesGiveTheChannelTablesFrequency()
+    {
+        int channels = 0;
+        for (const ChannelTableRow& row : ChannelTableRows()) {
+            if (row.kind != ChannelTableRow::Kind::Channel || row.cells.size() < ChannelColumnCount)
+                continue;
+            if (const ChannelChoice* choice = FindChannel(row.cells[ChannelColumn].trimmed())) {
+                QCOMPARE(std::optional<int>(choice->frequency), MiddleFrequencyMHz(row));
+                ++channels;
+            }
+        }
+        QVERIFY(channels > 40);
+        QCOMPARE(FindChannel(QStringLiteral("1"))->frequency, 52);  // 52,5 to even
     }
 
     void aLargePlanDrawsTheCurvesThatDecideTheAntenna()

@@ -79,6 +79,7 @@ private slots:
     void showingAnOpenWindowOnlyBringsItToTheFront();
     void showingAMinimisedWindowRestoresIt();
     void closeButtonsHideAndTableKeepsItsScrollPosition();
+    void escapeClosesTheReferenceWindows();
     void helpTextIsExactAndReadOnly();
     void helpKeysMoveTheCaretWhichStaysWhereItWasLeft();
     void aboutBoxContent();
@@ -296,6 +297,20 @@ void ReferenceWindowsTest::closeButtonsHideAndTableKeepsItsScrollPosition()
     QCOMPARE(close5->text(), QString("Close"));
     ClickThroughWindow(close5);
     QVERIFY(!form5->isVisible());
+}
+
+void ReferenceWindowsTest::escapeClosesTheReferenceWindows()
+{
+    for (auto [window, show] : {std::pair<QWidget*, std::function<void()>>{form3.get(), [&] { form3->ShowModeless(); }},
+                                {form5.get(), [&] { form5->ShowModeless(); }},
+                                {form4.get(), [&] { form4->ShowModeless(); }}}) {
+        show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
 }
 
 void ReferenceWindowsTest::helpTextIsExactAndReadOnly()

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows in the language of the locale the test runs under (ctest runs
+// it under ru_RU, uk_UA and de_DE, which has no catalogue): the program's
+// catalogue, the plan texts' gettext catalogue, and the specified texts
+// untouched where no catalogue exists.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "calc/Translation.h"
+#include "ui/Unit1.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/app/FormCreation.h"
+#include "ui/app/WindowTranslations.h"
+#include "ui/common/Forms.h"
+#include "ui/reference/HelpText.h"
+
+namespace {
+
+struct Expected {
+    QString menu, heights, gainUnit, warning, helpFirstLine;  // how the help text begins
+};
+
+Expected ForLanguage(const QByteArray& language)
+{
+    if (language == "ru")
+        return {"Программа", "Высоты антенн", "дБ", "Внимание!", "Программа поможет рассчитать"};
+    if (language == "uk")
+        return {"Програма", "Висоти антен", "дБ", "Увага!", "Програма допоможе розрахувати"};
+    return {"Application", "Antenna hights", "db", "Attention!",
+            "This program will help you to calculate a necessary gain of the antenna to "};
+}
+
+}  // namespace
+
+class WindowTranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        LoadWindowTranslations(*qApp);
+        CreateForms();
+    }
+    void cleanupTestCase() { DestroyForms(); }
+
+    void windowsSpeakTheLocalesLanguage()
+    {
+        const Expected expected = ForLanguage(qgetenv("VEXNO_EXPECTED_LANGUAGE"));
+        QCOMPARE(Form1->File1->title(), expected.menu);
+        QCOMPARE(Form1->GroupBox1->title(), expected.heights);
+        QCOMPARE(Form1->Label23->text(), expected.gainUnit);
+        QVERIFY2(HelpLines().constFirst().startsWith(expected.helpFirstLine), qPrintable(HelpLines().constFirst()));
+        // The calculation's texts come from the shared gettext catalogue.
+        QCOMPARE(QString::fromUtf8(vexno::Translated("Attention!")), expected.warning);
+    }
+
+    void pluralFormsFollowTheLanguage()
+    {
+        const QByteArray language = qgetenv("VEXNO_EXPECTED_LANGUAGE");
+        const auto form = [](unsigned long count) {
+            return QString::fromUtf8(
+                vexno::TranslatedPlural("%1 and %2 other station", "%1 and %2 other stations", count));
+        };
+        if (language == "ru") {
+            QCOMPARE(form(1), QStringLiteral("%1 и ещё %2 станция"));
+            QCOMPARE(form(3), QStringLiteral("%1 и ещё %2 станции"));
+            QCOMPARE(form(11), QStringLiteral("%1 и ещё %2 станций"));
+            QCOMPARE(form(21), QStringLiteral("%1 и ещё %2 станция"));
+        } else if (language != "uk") {
+            QCOMPARE(form(1), QStringLiteral("%1 and %2 other station"));
+            QCOMPARE(form(21), QStringLiteral("%1 and %2 other stations"));
+        }
+    }
+};
+
+QTEST_MAIN(WindowTranslationsTest)
+#include "WindowTranslationsTest.moc"
