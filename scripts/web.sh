@@ -47,11 +47,19 @@ build() {
     simdjson_source
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # emar and emranlib start Python only to call LLVM's archiver, which
+    # takes seconds each on a busy machine: the archives are made by the
+    # archiver emscripten names.
+    local llvm_bin llvm_suffix
+    llvm_bin=$(em-config LLVM_ROOT)
+    llvm_suffix=$(em-config LLVM_ADD_VERSION)
+    llvm_suffix=${llvm_suffix:+-$llvm_suffix}
     # Only the calculation and the plan, with the software Extended
     # arithmetic: the module gives the desktop's digits without an x87 unit.
     emcmake cmake -S . -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DVEXNO_EXTENDED=soft -DVEXNO_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVEXNO_HARDEN=OFF \
         -DVEXNO_SIMDJSON_SINGLEHEADER="$simdjson_cache" \
+        -DCMAKE_AR="$llvm_bin/llvm-ar$llvm_suffix" -DCMAKE_RANLIB="$llvm_bin/llvm-ranlib$llvm_suffix" \
         "${launcher[@]}" >/dev/null
     cmake --build "$wasm_build" --target vexno-web -j "${VEXNO_JOBS:-2}"
 

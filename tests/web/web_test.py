@@ -285,12 +285,17 @@ def main():
             # The first visit, cold: no cache, no service worker yet.
             driver.get(url)
             wait_ready(driver)
+            # The page's own marks time it: the test notices "ready" only
+            # at its next poll.
             first = driver.execute_script("""
                 const t0 = performance.now();
                 window.vexnoCalculate();
-                const t1 = performance.now();
+                const calc = performance.now() - t0;
+                const mark = (name) => performance.getEntriesByName(name, 'mark')[0].startTime;
+                const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
                 const nav = performance.getEntriesByType('navigation')[0];
-                return {ready: t0, calc: t1 - t0, gain: document.getElementById('result-gain').textContent,
+                return {ready: mark('vexno-ready'), calc, wasmFetched: wasm.responseEnd,
+                        engine: [mark('vexno-engine-start'), mark('vexno-engine-ready')],
                         transfer: performance.getEntriesByType('resource').reduce((s, r) => s + r.transferSize,
                                                                                   nav ? nav.transferSize : 0)};
             """)
@@ -349,8 +354,9 @@ def main():
         print("FAIL", failure, file=sys.stderr)
     print(f"web: first visit transfers {transfer_size(args.page) / 1024:.0f} KiB compressed "
           f"(browser counted {first['transfer'] / 1024:.0f} KiB); "
-          f"first result {first['ready'] + first['calc']:.0f} ms after a cold load "
-          f"(page ready {first['ready']:.0f} ms, calculation {first['calc']:.1f} ms)")
+          f"first result {first['ready'] + first['calc']:.0f} ms after a cold load (binary fetched "
+          f"{first['wasmFetched']:.0f} ms, module compiled and started {first['engine'][0]:.0f}-"
+          f"{first['engine'][1]:.0f} ms, page ready {first['ready']:.0f} ms, calculation {first['calc']:.1f} ms)")
     print(f"web: screenshots in {args.out}; whole test {time.monotonic() - started:.0f} s")
     if failures:
         print(f"web: {len(failures)} failure(s)", file=sys.stderr)

@@ -219,6 +219,7 @@ async function main() {
 
   $('loading').remove();
   document.body.dataset.ready = 'true';
+  performance.mark('vexno-ready');
   window.vexnoCalculate = calculate;
 
   // The reference parts come after the calculator is ready to use.
