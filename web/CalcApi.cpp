@@ -110,9 +110,9 @@ const char* vexno_quantities()
 }
 
 // Runs one case from the texts as typed. "answer" is the case's --batch
-// answer line (id null), character for character; "explanation" and
-// "inputs" are the failure's plain account, as the desktop's error box gives
-// it, and absent after a successful run.
+// answer line (id null), character for character; "explanation", "inputs"
+// and "notes" are the failure's plain account, as the desktop's error box
+// gives it, and absent after a successful run.
 const char* vexno_run_case(const char* H,
                            const char* h,
                            const char* R,
@@ -154,6 +154,11 @@ const char* vexno_run_case(const char* H,
         json.BeginArray();
         for (const CalcInput input : explanation.inputs)
             json.String(QuantityOf(input).key);
+        json.EndArray();
+        json.Key("notes");
+        json.BeginArray();
+        for (const std::string& note : explanation.notes)
+            json.String(note);
         json.EndArray();
     }
     json.EndObject();

@@ -307,8 +307,23 @@ def main():
             if driver.execute_script("return document.getElementById('outcome').dataset.runs") != "2":
                 failures.append("Enter in the R box did not calculate")
             live = driver.find_element(By.ID, "announcer").get_attribute("textContent")
-            if not live.startswith("Required gain: "):
+            gain = driver.find_element(By.ID, "result-gain").get_attribute("textContent")
+            if live != f"Required gain: {gain} dB.":
                 failures.append(f"the live region says {live!r} after Calculate")
+
+            # Copy gives the inputs the shown results came from, not what
+            # a box says since.
+            driver.execute_cdp_cmd("Browser.grantPermissions", {
+                "origin": url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            box.send_keys(Keys.CONTROL, "a")
+            box.send_keys("77")
+            driver.find_element(By.ID, "copy-results").click()
+            WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "copy-status").text)
+            copied = driver.execute_async_script(
+                "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+            lines = copied.split("\n")
+            if "R\t40\tkm" not in lines or lines[-2:] != [f"gain\t{gain}\tdB", ""]:
+                failures.append(f"Copy results gave {copied!r}")
 
             failures += check_cases(driver, cases, answers, text_is_whole)
             print(f"web: {len(cases)} cases typed into the page")
