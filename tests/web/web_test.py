@@ -239,6 +239,30 @@ def check_plan(driver, calc, plan_file):
     return problems
 
 
+def check_channel_picks(driver):
+    """Channel 1 (48,5 - 56,5 MHz) gives f = 52, its middle's half going to
+    the even side, and band I: picked in the channel table, and chosen for a
+    plan's station."""
+    problems = []
+    driver.execute_script("document.getElementById('channels-section').open = true;")
+    driver.find_element(By.CSS_SELECTOR, "#channel-table button[aria-label^='Use channel 1:']").click()
+    picked = driver.execute_script(
+        "return [document.getElementById('in-f').value, document.getElementById('band-1').checked];")
+    if picked != ["52", True]:
+        problems.append(f"channel table: channel 1 gave f and band I {picked}")
+    chosen = driver.execute_script("""
+        const cells = document.querySelector('#plan-table tbody tr').cells;
+        const channel = cells[1].querySelector('input');
+        channel.value = '1';
+        channel.dispatchEvent(new Event('change'));
+        const row = document.querySelector('#plan-table tbody tr').cells;
+        return [row[4].querySelector('input').value, row[7].querySelector('select').value];
+    """)
+    if chosen != ["52", "1"]:
+        problems.append(f"plan: channel 1 gave f and band {chosen}")
+    return problems
+
+
 # --- accessibility and screenshots ------------------------------------------
 
 def open_everything(driver):
@@ -329,6 +353,7 @@ def main():
             print(f"web: {len(cases)} cases typed into the page")
 
             failures += check_plan(driver, str(args.calc), HERE / "fixtures/roof.vexplan")
+            failures += check_channel_picks(driver)
 
             # Screenshots and accessibility, with a failure shown and the plan open.
             driver.execute_script(TYPE_CASES, [dict(cases[0], m="x")])

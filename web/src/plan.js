@@ -6,20 +6,13 @@
 import { makeInput } from './inputs.js';
 import { CHANNEL_ROWS } from './data.js';
 import { drawPlanChart } from './planchart.js';
+import { planChannels } from './channels.js';
 
 const $ = (id) => document.getElementById(id);
 const SITE_KEYS = [['h', 'h'], ['beta', 'beta'], ['fstar', 'fstar'], ['L', 'L']];
 const STATION_INPUTS = ['name', 'channel', 'H', 'R', 'f', 'P', 'm', 'band'];
 
-// The broadcast channels a station can be set to, as the desktop's plan
-// offers them: bands I to V, f the middle frequency rounded, a half up.
-const CHANNELS = new Map(CHANNEL_ROWS
-  .filter((row) => row.kind === 'channel' && ({ I: 1, II: 2, III: 3, IV: 4, V: 4 })[row.cells[0]]
-    && !Number.isNaN(Number(row.cells[3].replace(',', '.'))) && row.cells[3] !== '')
-  .map((row) => [row.cells[1], {
-    frequency: Math.round(Number(row.cells[3].replace(',', '.'))),
-    band: ({ I: 1, II: 2, III: 3, IV: 4, V: 4 })[row.cells[0]],
-  }]));
+const CHANNELS = planChannels(CHANNEL_ROWS);
 
 function download(name, type, text) {
   const url = URL.createObjectURL(new Blob([text], { type }));
