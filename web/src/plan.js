@@ -9,8 +9,6 @@ import { drawPlanChart } from './planchart.js';
 import { planChannels } from './channels.js';
 
 const $ = (id) => document.getElementById(id);
-const SITE_KEYS = [['h', 'h'], ['beta', 'beta'], ['fstar', 'fstar'], ['L', 'L']];
-const STATION_INPUTS = ['name', 'channel', 'H', 'R', 'f', 'P', 'm', 'band'];
 
 const CHANNELS = planChannels(CHANNEL_ROWS);
 
@@ -33,8 +31,12 @@ export function startPlan(engine, quantities, mainWindow) {
   const siteInputs = {};
   const status = (text) => { $('plan-file-status').textContent = text; };
 
-  for (const [key, field] of SITE_KEYS) {
-    const q = quantities.inputs.find((item) => item.key === key);
+  // Which inputs the site holds and which key each column edits, from the
+  // plan's own table; the file's keys are the quantities' keys.
+  const siteKeys = quantities.planSite;
+  const columnKeys = quantities.planColumns;
+  for (const field of siteKeys) {
+    const q = quantities.inputs.find((item) => item.key === field);
     const { parts, input } = makeInput(engine, q, 'site-', () => plan.site.sep, () => {});
     input.addEventListener('change', () => {
       plan.site[field] = input.value;
@@ -58,7 +60,7 @@ export function startPlan(engine, quantities, mainWindow) {
   }
 
   function render() {
-    for (const [, field] of SITE_KEYS) {
+    for (const field of siteKeys) {
       siteInputs[field].value = plan.site[field] ?? '';
       siteInputs[field].vexnoCheck?.();
     }
@@ -90,8 +92,8 @@ export function startPlan(engine, quantities, mainWindow) {
       cells.forEach((text, c) => {
         const header = computed.headers[c];
         const td = tr.insertCell();
-        if (c < STATION_INPUTS.length) {
-          td.append(stationEditor(station, i, STATION_INPUTS[c], header, text));
+        if (columnKeys[c]) {
+          td.append(stationEditor(station, i, columnKeys[c], header, text));
           return;
         }
         td.textContent = text;
