@@ -19,32 +19,44 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # em++ needs its source. The source package of the very version the
 # desktop build uses (bookworm's 3.0.1-1, which patches nothing) carries it
 # as one file, singleheader/simdjson.cpp, whose simdjson.h is the one
-# Debian installs. The tarball comes from the archive apt uses, checked
-# against the SHA-256 that bookworm's signed source index gives for it, and
-# is kept outside the tree.
+# Debian installs. The tarball comes from the archive apt uses, is kept
+# outside the tree, and is checked against the SHA-256 that bookworm's
+# signed source index gives for it each time before its two files are
+# taken into the build directory.
 simdjson_tarball=simdjson_3.0.1.orig.tar.gz
 simdjson_sha256=156b1bc5eb0561b2bd166b46d191fd3d95a3e709cc63761477d3b7aec2b6e9ed
-simdjson_cache=${XDG_CACHE_HOME:-$HOME/.cache}/vexno/simdjson-3.0.1
+simdjson_cache=${XDG_CACHE_HOME:-$HOME/.cache}/vexno
+simdjson_source=$wasm_build/simdjson-3.0.1
 
-simdjson_source() {
-    [[ -f $simdjson_cache/simdjson.cpp && -f $simdjson_cache/simdjson.h ]] && return
-    mkdir -p "$simdjson_cache"
-    local archive
-    archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
-        awk '$2 !~ /-/ && $3 == "main" { print $1; exit }')
-    [[ -n $archive ]] || { echo "no Debian archive in apt's sources to fetch simdjson from" >&2; exit 1; }
-    local download=$simdjson_cache/$simdjson_tarball
-    /usr/lib/apt/apt-helper -qq download-file "${archive%/}/pool/main/s/simdjson/$simdjson_tarball" "$download" \
-        "SHA256:$simdjson_sha256" 2>/dev/null
-    echo "$simdjson_sha256  $download" | sha256sum --check --quiet
-    tar -xzf "$download" -C "$simdjson_cache" --strip-components=2 \
+simdjson_checked() {
+    echo "$simdjson_sha256  $simdjson_cache/$simdjson_tarball" | sha256sum --check --quiet --status 2>/dev/null
+}
+
+fetch_simdjson() {
+    if ! simdjson_checked; then
+        mkdir -p "$simdjson_cache"
+        local archive
+        archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+            awk '$2 !~ /-/ && $3 == "main" { print $1; exit }')
+        [[ -n $archive ]] || { echo "no Debian archive in apt's sources to fetch simdjson from" >&2; exit 1; }
+        # apt's fetcher checks the hash as it downloads.
+        /usr/lib/apt/apt-helper -qq -o APT::Sandbox::User=root download-file \
+            "${archive%/}/pool/main/s/simdjson/$simdjson_tarball" "$simdjson_cache/$simdjson_tarball" \
+            "SHA256:$simdjson_sha256"
+        simdjson_checked || { echo "$simdjson_tarball does not have its SHA-256" >&2; exit 1; }
+    fi
+    # Taken once into a build directory, so that a rebuild finds it unchanged.
+    [[ -f $simdjson_source/$simdjson_sha256 ]] && return
+    rm -rf "$simdjson_source"
+    mkdir -p "$simdjson_source"
+    tar -xzf "$simdjson_cache/$simdjson_tarball" -C "$simdjson_source" --strip-components=2 \
         simdjson-3.0.1/singleheader/simdjson.cpp simdjson-3.0.1/singleheader/simdjson.h
-    rm "$download"
+    touch "$simdjson_source/$simdjson_sha256"
 }
 
 build() {
     scripts/deps.sh web
-    simdjson_source
+    fetch_simdjson
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # emar and emranlib start Python only to call LLVM's archiver, which
@@ -58,7 +70,7 @@ build() {
     # arithmetic: the module gives the desktop's digits without an x87 unit.
     emcmake cmake -S . -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DVEXNO_EXTENDED=soft -DVEXNO_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVEXNO_HARDEN=OFF \
-        -DVEXNO_SIMDJSON_SINGLEHEADER="$simdjson_cache" \
+        -DVEXNO_SIMDJSON_SINGLEHEADER="$simdjson_source" \
         -DCMAKE_AR="$llvm_bin/llvm-ar$llvm_suffix" -DCMAKE_RANLIB="$llvm_bin/llvm-ranlib$llvm_suffix" \
         "${launcher[@]}" >/dev/null
     cmake --build "$wasm_build" --target vexno-web -j "${VEXNO_JOBS:-2}"
