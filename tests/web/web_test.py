@@ -127,6 +127,7 @@ for (const c of cases) {
     results: [0, 1, 2, 3, 4].map((i) => document.getElementById('result-' + i).textContent)
       .concat([document.getElementById('result-gain').textContent]),
     notWhole: [...document.querySelectorAll('#case-form .not-whole input')].map((el) => el.name),
+    mReading: document.getElementById('m-reading').textContent,
   });
 }
 return seen;
@@ -138,7 +139,21 @@ def shown_message(message):
     return message + "." if message and message[-1] > "." else message
 
 
-def check_cases(driver, cases, answers, is_whole):
+def chart_words(answer):
+    """The m chart's words for a run with m "auto": its note, or its failure
+    where the chart gives no m; None where the run read no chart."""
+    prefix = "m read off the chart: "
+    for note in answer.get("notes", []):
+        if note.startswith(prefix):
+            return note[len(prefix):]
+    error = answer.get("error")
+    return error["message"] if error and error["class"] == "EOutsideChart" else None
+
+
+def check_cases(driver, cases, answers, is_whole, auto_answers):
+    """auto_answers: vexno-calc's answers for the same cases with m "auto",
+    whose chart words the page's m chart must show after a run that gave
+    results (naming sqrt(h/H) as the window does)."""
     failures = []
     shown_results = ["0"] * 6
     for start in range(0, len(cases), CHUNK):
@@ -160,6 +175,11 @@ def check_cases(driver, cases, answers, is_whole):
                 want = ("failed", str(error["step"]), error["class"], shown_message(error["message"]))
                 if got != want:
                     problems.append(f"failure {got} != {want}")
+            words = chart_words(auto_answers[case["id"]])
+            if page["outcome"] == "results" and words is not None:
+                shown = page["mReading"].replace("√(h/H)", "sqrt(h/H)")
+                if shown != words:
+                    problems.append(f"m chart says {page['mReading']!r}, vexno-calc {words!r}")
             # On a failure the results are those of the last run that succeeded.
             if page["results"] != shown_results:
                 problems.append(f"results {page['results']} != {shown_results}")
@@ -298,6 +318,7 @@ def main():
 
     cases = generated_cases(CASE_COUNT)
     answers = batch_answers(str(args.calc), cases)
+    auto_answers = batch_answers(str(args.calc), [dict(case, m="auto") for case in cases])
     server = serve(args.page)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     axe_source = (ROOT / "web/node_modules/axe-core/axe.min.js").read_text(encoding="utf-8")
@@ -349,7 +370,7 @@ def main():
             if "R\t40\tkm" not in lines or lines[-2:] != [f"gain\t{gain}\tdB", ""]:
                 failures.append(f"Copy results gave {copied!r}")
 
-            failures += check_cases(driver, cases, answers, text_is_whole)
+            failures += check_cases(driver, cases, answers, text_is_whole, auto_answers)
             print(f"web: {len(cases)} cases typed into the page")
 
             failures += check_plan(driver, str(args.calc), HERE / "fixtures/roof.vexplan")
