@@ -397,5 +397,10 @@
         <source>Reception plan</source>
         <translation>План приёма</translation>
     </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
+        <translation>%1, в %2</translation>
+    </message>
 </context>
 </TS>

@@ -397,5 +397,10 @@
         <source>Reception plan</source>
         <translation>План приймання</translation>
     </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
+        <translation>%1, у %2</translation>
+    </message>
 </context>
 </TS>
