@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "calc/ExitStatus.h"
+#include "calc/Translation.h"
 #include "cli/HelpText.h"
 #include "cli/PlanJson.h"
 #include "cli/TerminalText.h"
@@ -80,25 +81,25 @@ void PrintTable(const Plan& plan, const std::vector<StationOutcome>& outcomes, s
 
 int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{HelpParagraph("Computes every station of a reception plan file and the least antenna gain that "
-                               "receives them all."),
+    CLI::App app{HelpParagraph(Translated("Computes every station of a reception plan file and the least antenna "
+                                          "gain that receives them all.")),
                  "vexno-calc plan"};
     PrepareApp(app);
-    app.formatter(std::make_shared<UsageFormatter>("Usage: vexno-calc plan [--json | --csv] FILE\n"));
-    app.set_help_flag("--help", "print this help and exit");
+    app.formatter(std::make_shared<UsageFormatter>(Translated("Usage: vexno-calc plan [--json | --csv] FILE\n")));
+    app.set_help_flag("--help", Translated("print this help and exit"));
     std::string path;
     bool json = false;
     bool csv = false;
     app.add_option("FILE", path,
-                   HelpLines("the plan file (." + std::string(kPlanExtension) + "), or - for standard input"))
+                   HelpLines(Substitute(Translated("the plan file (.%1), or - for standard input"), {kPlanExtension})))
         ->required();
-    auto* jsonFlag =
-        app.add_flag("--json", json, HelpLines("print one JSON object: each station's outcome and the summary"));
-    app.add_flag("--csv", csv, HelpLines("print the results table as CSV (UTF-8 with a byte-order mark)"))
+    auto* jsonFlag = app.add_flag(
+        "--json", json, HelpLines(Translated("print one JSON object: each station's outcome and the summary")));
+    app.add_flag("--csv", csv, HelpLines(Translated("print the results table as CSV (UTF-8 with a byte-order mark)")))
         ->excludes(jsonFlag);
     app.footer(
-        HelpParagraph("Exit status: 0 when every station computed, 1 when any failed or the output could "
-                      "not be written, 2 when the plan cannot be read or for a usage error."));
+        HelpParagraph(Translated("Exit status: 0 when every station computed, 1 when any failed or the output "
+                                 "could not be written, 2 when the plan cannot be read or for a usage error.")));
     if (const std::optional<int> ended = ParseArguments(app, argc, argv, out, err))
         return *ended;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting, then builds and runs every test: the normal build
-# with its Debian package, the whole suite with the software Extended
+# with its Debian package (made again from a second build directory and
+# compared byte for byte), the whole suite with the software Extended
 # arithmetic, the core and the command line cross-built for arm64 under
 # qemu-user, the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, the web
@@ -44,6 +45,8 @@ rm -f build/test/*.deb
 install_check=()
 [[ ${CI:-} == true ]] && install_check=(--install)
 packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
+# The same package from a second build in another directory: byte for byte.
+packaging/check-reproducible.sh build/test/*.deb build/reproducible
 
 # The core's, the plan's and the command line's suites again with the
 # software Extended arithmetic (the windows take the core's texts as they

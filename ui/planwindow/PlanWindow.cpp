@@ -34,6 +34,7 @@
 #include <functional>
 
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "plan/PlanFile.h"
 #include "plan/WholeFileWrite.h"
 #include "ui/common/Utf8Text.h"
@@ -216,18 +217,21 @@ QWidget* PlanWindow::buildSite()
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
         const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i].input);
-        auto* label =
-            new QLabel(FromUtf8(quantity.symbol) +
-                           (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
-                       group);
+        // The quantity table's units and words in the user's language.
+        auto* label = new QLabel(
+            FromUtf8(quantity.symbol) +
+                (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(vexno::Translated(quantity.unit))),
+            group);
         auto* edit = new MarkedLineEdit(group);
         keyGuard_->guard(edit);
         edit->setObjectName(QStringLiteral("Site_") + FromUtf8(quantity.key));
         edit->setValidator(new PlanTextValidator(edit));
         edit->setAccessibleName(FromUtf8(quantity.spokenSymbol));
+        const QString meaning = FromUtf8(vexno::Translated(quantity.meaning));
         edit->setAccessibleDescription(
-            FromUtf8(quantity.meaning) +
-            (quantity.unitWords.empty() ? QString() : QStringLiteral(", in ") + FromUtf8(quantity.unitWords)));
+            quantity.unitWords.empty() ? meaning
+                                       //: A quantity and its unit spelled out: "receiver antenna height, in metres"
+                                       : tr("%1, in %2").arg(meaning, FromUtf8(vexno::Translated(quantity.unitWords))));
         label->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, &PlanWindow::takeSite);
         layout->addWidget(label);

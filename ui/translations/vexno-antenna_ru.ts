@@ -177,6 +177,26 @@ Next, enter the rest of data.</source>
     </message>
 </context>
 <context>
+    <name>QuantityNames</name>
+    <message>
+        <source>%1, in %2.</source>
+        <extracomment>A quantity and its unit spelled out: &quot;Transmitter antenna height, in metres.&quot;</extracomment>
+        <translation>%1, в %2.</translation>
+    </message>
+    <message>
+        <source>A whole number; the Up and Down keys step it by 1.</source>
+        <translation>Целое число; клавиши «Вверх» и «Вниз» меняют его на 1.</translation>
+    </message>
+    <message>
+        <source>Write it with the decimal separator of your country.</source>
+        <translation>Запишите его с десятичным разделителем, принятым в вашей стране.</translation>
+    </message>
+    <message>
+        <source>Calculate writes it.</source>
+        <translation>Его записывает кнопка «Рассчитать!».</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Vexno Antenna calculator</source>
