@@ -39,6 +39,7 @@
 #include "ui/widgets/OvalButton.h"
 #include "ui/widgets/ResultText.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/TextStartWhenLeft.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ TSpinEdit* MakeSpin(QWidget* parent, const char* name, int value, int x, int y, 
     auto* spin = Named(new TSpinEdit(parent), name);
     spin->setValue(value);
     spin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowTextStartWhenLeft(spin);
     PlaceScaled(spin, x, y, w, h);
     return spin;
 }
@@ -148,6 +150,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
     // Text at the top, as in every edit box of the layout: Edit1's lowest
     // pixels lie under SpinEdit7.
     edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowTextStartWhenLeft(edit);
     PlaceScaled(edit, x, y, w, h);
     return edit;
 }
