@@ -61,6 +61,7 @@ PlanWindowInputs InputsOf(const CalcWindow* window)
         station.f = TextOf(window, vexno::CalcInput::f);
         station.P = TextOf(window, vexno::CalcInput::P);
         station.m = TextOf(window, vexno::CalcInput::m);
+        station.channel = window->pickedChannel().toStdString();
         station.band = vexno::InitialInputs::band;  // the window may have none checked; a plan always has one
         for (int button = 1; button <= 4; ++button)
             if (window->isBandChecked(button))

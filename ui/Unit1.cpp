@@ -486,6 +486,12 @@ bool TForm1::isBandChecked(int button) const
     return button >= 1 && button <= 4 && buttons[button - 1]->isChecked();
 }
 
+QString TForm1::pickedChannel() const
+{
+    // f typed over since is no longer the channel's; typed back, it is again.
+    return freq->text() == QString::number(pickedFrequency_) ? pickedChannel_ : QString();
+}
+
 QWidget* TForm1::inputControl(vexno::CalcInput input) const
 {
     using vexno::CalcInput;
@@ -559,8 +565,10 @@ void TForm1::CopyResults1Click()
         ResultsTableText(*this, calculatedInputs_.isEmpty() ? InputsTableText(*this) : calculatedInputs_));
 }
 
-void TForm1::UseFrequency(int megahertz)
+void TForm1::UseFrequency(int megahertz, const QString& channel)
 {
+    pickedChannel_ = channel;
+    pickedFrequency_ = megahertz;
     freq->setValue(megahertz);
     bringToFront(freq);
 }

@@ -215,6 +215,10 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), Form1);
             QCOMPARE(QApplication::focusWidget(), Form1->freq);
         }
+        // The plan takes the channel with f while f is the channel's.
+        QCOMPARE(Form1->pickedChannel(), f.isEmpty() ? QString() : row);
+        Form1->freq->setText("1");
+        QVERIFY(Form1->pickedChannel().isEmpty());
     }
 
     void rowsAreChosenByKeyboardAndScrolledIntoView()
