@@ -14,6 +14,8 @@
 #include "calc/Quantities.h"
 #include "ui/MainWindowCalcHost.h"
 #include "ui/PlanModule.h"
+#include "ui/Unit4.h"
+#include "ui/common/Forms.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/planwindow/PlanWindowFactory.h"
 #include "ui/planwindow/RecentPlans.h"
@@ -24,6 +26,7 @@ QPointer<QWidget> planWindow;
 PlanWindowFactory* planFactory = nullptr;  // the one that made planWindow
 QPointer<QWidget> mainWindowWidget;
 const CalcWindow* mainWindowInputs = nullptr;
+QPointer<QAction> programExit;  // the main window's Exit: the program's Quit
 
 std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
 {
@@ -77,6 +80,7 @@ void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const Cal
 {
     mainWindowWidget = mainWindow;
     mainWindowInputs = inputs;
+    programExit = before;
     auto* open = new QAction(QObject::tr("Reception Plan..."), menu);
     open->setObjectName(QStringLiteral("ReceptionPlan1"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -113,6 +117,15 @@ QWidget* ShowPlanWindow(const QString& path)
             inputs = InputsOf(mainWindowInputs);
         else
             inputs.site = [] { return vexno::InitialSite(vexno::DecimalSeparator()); };
+        inputs.help = [] {
+            if (Form4)
+                Form4->ShowPlanSection();
+        };
+        // Quit from the plan window is the program's Exit, which asks about the plan's changes.
+        inputs.quit = [] {
+            if (programExit)
+                programExit->trigger();
+        };
         planFactory = load.factory;
         planWindow = planFactory->createWindow(std::move(inputs));
         if (mainWindowWidget)

@@ -27,6 +27,7 @@
 #include "ui/Unit5.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/QuantityNames.h"
+#include "ui/common/FileDrop.h"
 #include "ui/common/Forms.h"
 #include "ui/common/QuitRequest.h"
 #include "ui/common/ShownSeparator.h"
@@ -276,6 +277,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    // A plan file dropped on the window opens in the plan window.
+    OpenDroppedFiles(this, [](const QString& path) { ShowPlanWindow(path); });
 
     SpinEdit1->setFocus(Qt::OtherFocusReason);
     SpinEdit1->selectAll();
