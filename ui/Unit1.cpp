@@ -590,6 +590,10 @@ void TForm1::bringToFront(QWidget* focus)
     raise();
     activateWindow();
     focus->setFocus(Qt::OtherFocusReason);
+    // The value came from another window: selected whole, as Tab selects a
+    // box's text, so that typing replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        edit->selectAll();
 }
 
 void TForm1::Help2Click()

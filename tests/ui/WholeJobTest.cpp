@@ -148,6 +148,7 @@ private slots:
         QCOMPARE(Form1->Label25->text(), gain);
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
         QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+        QCOMPARE(Form1->Edit2->selectedText(), QString("0.88"));  // typing replaces it
 
         // In a comma locale the button offers the comma, once shown again.
         vexno::SetDecimalSeparator(",");
