@@ -131,6 +131,10 @@ void PlanWindow::restoreLayout()
 
 PlanWindow::~PlanWindow()
 {
+    // Open when the program ends (Quit, Exit): the window is not closed,
+    // yet comes back next time where it was.
+    if (isVisible())
+        saveLayout();
     // QWidget's destructor hides the window, which takes the focus from a
     // site edit; its editingFinished must not reach this half-destroyed window.
     for (QLineEdit* edit : siteEdits_)
@@ -707,8 +711,13 @@ void PlanWindow::closeEvent(QCloseEvent* event)
     // it shows the plan as last saved.
     if (model_->isModified())
         model_->revertToSaved();
+    saveLayout();
+    event->accept();
+}
+
+void PlanWindow::saveLayout() const
+{
     QSettings settings;
     settings.setValue(QStringLiteral("PlanWindow/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("PlanWindow/splitter"), splitter_->saveState());
-    event->accept();
 }

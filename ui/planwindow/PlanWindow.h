@@ -74,6 +74,7 @@ private:
     QWidget* buildReportFields();
     void showReportFields();
     void restoreLayout();
+    void saveLayout() const;
     PlanReportInfo reportInfo() const;
     QString exportName(const QString& suffix) const;
     void showSite();

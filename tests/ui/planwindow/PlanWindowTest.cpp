@@ -779,10 +779,15 @@ private slots:
         // The end of an event loop took the window with it, as at the program's end.
         ShowPlanWindow();
         click("AddButton");
+        const QSize size(window()->minimumSizeHint().width() + 37, 420);
+        window()->resize(size);
         BoxAnswerer discard(QMessageBox::Discard);
         window()->findChild<QAction*>(QStringLiteral("PlanQuit"))->trigger();
         QCOMPARE(discard.seen.size(), 1);
         QCOMPARE(QuitCodeWithin(5000), 0);
+        // Open at the end, the window comes back next time as it was.
+        ShowPlanWindow();
+        QCOMPARE(window()->size(), size);
     }
 
     void channelChoicesGiveTheChannelTablesFrequency()
