@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/MChart.h"
@@ -13,12 +14,29 @@ namespace {
 // How close to a curve, or to a curve's end, still counts as on it.
 constexpr double kTolerance = 1e-9;
 
+// The value with three decimals, rounded from its exact binary value; "?"
+// where it does not fit.
+std::string ThreeDecimals(double value)
+{
+    char buffer[64];
+#if defined(__EMSCRIPTEN__)
+    // The WebAssembly build's library has no floating-point to_chars. Its
+    // printf rounds the exact value the same way, and the web page never
+    // leaves the C locale, whose decimal point is '.'.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return "?";
+    return std::string(buffer, static_cast<std::size_t>(length));
+#else
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+#endif
+}
+
 // A ratio for the words: up to three decimals, trailing zeros dropped.
 std::string Number(double value, std::string_view separator)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("?");
+    std::string text = ThreeDecimals(value);
     if (const auto point = text.find('.'); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

@@ -4,9 +4,9 @@
 # with its Debian package, the whole suite with the software Extended
 # arithmetic, the core and the command line cross-built for arm64 under
 # qemu-user, the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a
-# short bounded run of every fuzz target. Every build treats warnings as
-# errors.
+# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, the web
+# page in a headless browser, and a short bounded run of every fuzz target.
+# Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -79,5 +79,9 @@ run_suite sanitize
 # The batch's worker threads under ThreadSanitizer: a small build of the
 # command line and its batch tests only.
 run_suite tsan
+
+# The web page: the calculation built with em++, typed into headless
+# Chromium and checked against the vexno-calc tested above.
+VEXNO_CALC=build/test/cli/vexno-calc scripts/web.sh test
 
 VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20
