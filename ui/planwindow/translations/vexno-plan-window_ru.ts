@@ -402,5 +402,29 @@
         <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
         <translation>%1, в %2</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Сортировать по</translation>
+    </message>
+    <message>
+        <source>Plan &amp;Order</source>
+        <translation>&amp;Порядок плана</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Reception Plan &amp;Help</source>
+        <translation>&amp;Справка по плану приёма</translation>
+    </message>
+    <message>
+        <source>The table is sorted by a column. Go back to the plan&apos;s order (Station &gt; Plan Order) to move stations.</source>
+        <translation>Таблица отсортирована по столбцу. Чтобы перемещать станции, вернитесь к порядку плана («Станция &gt; Порядок плана»).</translation>
+    </message>
 </context>
 </TS>

@@ -402,5 +402,29 @@
         <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
         <translation>%1, у %2</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Сортувати за</translation>
+    </message>
+    <message>
+        <source>Plan &amp;Order</source>
+        <translation>&amp;Порядок плану</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Reception Plan &amp;Help</source>
+        <translation>&amp;Довідка щодо плану приймання</translation>
+    </message>
+    <message>
+        <source>The table is sorted by a column. Go back to the plan&apos;s order (Station &gt; Plan Order) to move stations.</source>
+        <translation>Таблицю відсортовано за стовпцем. Щоб переміщувати станції, поверніться до порядку плану («Станція &gt; Порядок плану»).</translation>
+    </message>
 </context>
 </TS>
