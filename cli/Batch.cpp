@@ -56,8 +56,11 @@ public:
         }
         reader_.Read(data, size, line_);
         if (line_.problem.empty()) {
-            RunCase(line_.calcCase, outcome_);
-            AppendAnswerLine(out, line_.rawId, outcome_);
+            // From the line's bytes to the answer's without copying a text on
+            // the way: the case is views into the line, and the results are
+            // written into the answer as the run makes them.
+            AnswerLine answer(out, line_.rawId, outcome_, line_.texts.separator);
+            answer.Finish(RunCase(line_.texts, outcome_, answer));
         } else {
             AppendInputErrorLine(out, line_.rawId, line_.problem);
         }
