@@ -10,6 +10,7 @@
 #include "calc/RunCase.h"
 #include "cli/BatchLine.h"
 #include "cli/OutcomeJson.h"
+#include "cli/PlainBatchLine.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void ReadLine(benchmark::State& state)
     BatchLineReader reader;
     BatchLine line;
     for (auto _ : state) {
-        reader.Read(padded.data(), kLine.size(), line);
+        if (!ReadPlainLine(kLine, line))
+            reader.Read(padded.data(), kLine.size(), line);
         benchmark::DoNotOptimize(line.texts.H.data());
     }
 }
@@ -89,7 +91,8 @@ void WholeLine(benchmark::State& state)
     std::string out;
     for (auto _ : state) {
         out.clear();
-        reader.Read(padded.data(), kLine.size(), line);
+        if (!ReadPlainLine(kLine, line))
+            reader.Read(padded.data(), kLine.size(), line);
         AnswerLine answer(out, line.rawId, outcome, line.texts.separator);
         answer.Finish(RunCase(line.texts, outcome, answer));
         benchmark::DoNotOptimize(out.data());

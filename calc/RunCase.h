@@ -51,6 +51,8 @@ struct CaseTexts {
     std::string_view& Text(CalcInput input);
     std::string_view Text(CalcInput input) const { return const_cast<CaseTexts*>(this)->Text(input); }
     std::optional<std::string_view>& OptionalText(CalcInput input) { return input == CalcInput::m ? m : betaStar; }
+
+    bool operator==(const CaseTexts&) const = default;  // the same texts, wherever they are
 };
 
 // Views of the case's texts, valid while the case is.

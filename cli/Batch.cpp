@@ -26,6 +26,7 @@
 #include "calc/Fpu.h"
 #include "cli/BatchLine.h"
 #include "cli/OutcomeJson.h"
+#include "cli/PlainBatchLine.h"
 
 namespace vexno {
 namespace {
@@ -54,7 +55,11 @@ public:
             AnswerOverlong(out);
             return;
         }
-        reader_.Read(data, size, line_);
+        // Most lines are flat objects of plain texts, read without the
+        // parser, which costs several times as much to start on a line as
+        // the quick reader takes to read it.
+        if (!ReadPlainLine(std::string_view(data, size), line_))
+            reader_.Read(data, size, line_);
         if (line_.problem.empty()) {
             // From the line's bytes to the answer's without copying a text on
             // the way: the case is views into the line, and the results are

@@ -10,6 +10,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "cli/BatchKeys.h"
 #include "plan/JsonSyntax.h"
 
 namespace vexno {
@@ -22,34 +23,6 @@ static_assert(kLinePadding >= simdjson::SIMDJSON_PADDING);
 // Deeper nesting than any id needs is refused before it can exhaust the
 // stack: a line may nest at most this many objects and arrays.
 constexpr std::size_t kMaxNesting = 64;
-
-// A line's keys: the inputs' keys from the quantity table (by their
-// CalcInput number), then the batch's own two.
-constexpr int kSep = kCalcInputCount, kId = kCalcInputCount + 1;
-
-// The inputs whose key is one letter, by that letter (most keys are).
-constexpr std::array<std::int8_t, 128> kOneLetterKeys = [] {
-    std::array<std::int8_t, 128> table{};
-    table.fill(-1);
-    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
-        if (kInputQuantities[i].key.size() == 1)
-            table[static_cast<std::size_t>(kInputQuantities[i].key[0])] = static_cast<std::int8_t>(i);
-    return table;
-}();
-
-int KeyOf(std::string_view key)
-{
-    if (key.size() == 1)
-        return static_cast<unsigned char>(key[0]) < 128 ? kOneLetterKeys[static_cast<unsigned char>(key[0])] : -1;
-    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
-        if (kInputQuantities[i].key == key)
-            return static_cast<int>(i);
-    if (key == "sep")
-        return kSep;
-    if (key == "id")
-        return kId;
-    return -1;
-}
 
 // The text of a string value written without escapes, taken straight from
 // the line: the parser's first pass has checked its UTF-8 and that it holds

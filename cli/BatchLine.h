@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads one --batch line into a case, strictly: a line is a case only when
-// it is one JSON object whose keys are known, each at most once and of its
-// type. The id is kept as the exact bytes the line wrote.
+// Reads one --batch line into a case with a JSON parser, strictly: a line
+// is a case only when it is one JSON object whose keys are known, each at
+// most once and of its type. The id is kept as the exact bytes the line
+// wrote. (The quick reader, cli/PlainBatchLine.h, takes the common lines
+// before this one.)
 #pragma once
 
 #include <cstddef>
