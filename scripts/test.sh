@@ -48,12 +48,11 @@ packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
 # The same package from a second build in another directory: byte for byte.
 packaging/check-reproducible.sh build/test/*.deb build/reproducible
 
-# The core's, the plan's and the command line's suites again with the
-# software Extended arithmetic (the windows take the core's texts as they
-# are), and its batch output on varied cases against the x87 build's, byte
-# for byte.
+# The whole suite again with the software Extended arithmetic, windows
+# included, and its batch output on varied cases against the x87 build's,
+# byte for byte.
 cmake -S . -B build/soft -G Ninja -DVEXNO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXNO_EXTENDED=soft \
-    -DVEXNO_BUILD_GUI=OFF
+    -DVEXNO_BUILD_GUI=ON
 cmake --build build/soft -j "$jobs"
 ctest --test-dir build/soft --output-on-failure -j "$jobs"
 compare_cases=build/soft/varied-cases.jsonl
