@@ -151,6 +151,8 @@ TEST(PlanFile, RefusesWhatIsNotAGoodPlanAndSaysWhy)
         {head + R"("site":{"sep":"e"},"stations":[]})", "(it is the exponent letter)"},
         {head + R"("site":{"sep":"\u00a0"},"stations":[]})", "(it is a space)"},
         {head + R"("site":{"sep":"\n"},"stations":[]})", "(it is a control character)"},
+        {head + R"("site":{"sep":"\u0663"},"stations":[]})", "(it is a digit)"},
+        {head + R"("site":{"sep":"\u202e"},"stations":[]})", "(it is an invisible formatting character)"},
         {head + R"("site":{},"stations":[{},7]})", "station 2: must be an object, not number"},
         {head + R"("site":{},"stations":[{"H":null}]})", "station 1: \"H\" must be a text in quotes, not null"},
         {head + R"("site":{},"stations":[{"band":5}]})",
