@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/MChartReading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -30,6 +31,18 @@ std::string Number(double value, std::string_view separator)
     if (text == "-0")
         text = "0";
     return text;
+}
+
+// The ratio as Number prints it, three decimals, back as a number; a ratio
+// too large to print that way stays as it is (it is far off the chart).
+double AsPrinted(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    double printed = value;
+    if (error == std::errc())
+        std::from_chars(buffer, end, printed);
+    return printed;
 }
 
 struct Words {
@@ -83,19 +96,23 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     const Words say{separator, rootName};
     const std::size_t last = chart.count() - 1;
 
-    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || rOverR < -kTolerance)
+    // The edges are judged on the figures the words print, so that no
+    // sentence says a ratio is below, above or beyond one it prints as.
+    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || AsPrinted(rOverR) < 0)
         return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
                                                     " are not a point of the chart, whose R/r " +
                                                     "runs from 0 to 1: the chart gives no m.");
-    if (rootHOverH < chart.ratio(0) - kTolerance)
+    if (AsPrinted(rootHOverH) < AsPrinted(chart.ratio(0)))
         return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.ratio(0)) +
                                                           ", the smallest value the chart has a curve for: the " +
                                                           "chart gives no m.");
-    if (rootHOverH > chart.ratio(last) + kTolerance)
+    if (AsPrinted(rootHOverH) > AsPrinted(chart.ratio(last)))
         return Outside(MChartPlace::AboveHighestCurve,
                        say.root(rootHOverH) + " is above " + say.n(chart.ratio(last)) +
                            ", the largest value the chart has a curve for: the chart gives no m.",
                        last);
+    // A point that prints as the lowest or highest curve's ratio is on it.
+    rootHOverH = std::clamp(rootHOverH, chart.ratio(0), chart.ratio(last));
     const double shownR = rOverR;  // the words name the point as given
     rOverR = std::max(rOverR, 0.0);
 
@@ -106,10 +123,11 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     const bool onCurve = std::abs(rootHOverH - chart.ratio(above)) <= kTolerance;
     const std::size_t below = onCurve ? above : above + 1;
 
-    // The chart ends where the first of the enclosing curves ends.
+    // The chart ends where the first of the enclosing curves ends; a point
+    // that prints as that end is at it.
     const std::size_t ending = chart.endR(below) < chart.endR(above) ? below : above;
     const double end = chart.endR(ending);
-    if (rOverR > end + kTolerance)
+    if (AsPrinted(rOverR) > AsPrinted(end))
         return Outside(MChartPlace::BeyondCurveEnd,
                        say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.ratio(ending)) +
                            ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.m(ending, end)) +
