@@ -93,7 +93,10 @@ public:
         // A file of another kind or of a newer version is named as such,
         // not by the first thing in it this version would not take.
         CheckFormatAndVersion();
-        document_.rewind();
+        // Read again from the start. Not by rewinding: a look that stopped
+        // at broken JSON has left the document without its parser, and a
+        // rewind would follow a null pointer.
+        Check(parser_.iterate(padded_).get(document_));
         Plan plan = ReadTop();
         if (const char* rest; !document_.current_location().get(rest))
             Refuse("there is more text after the plan's end, at byte " + std::to_string(ByteOf(rest)));

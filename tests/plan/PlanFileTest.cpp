@@ -229,6 +229,8 @@ TEST(PlanFile, NamesWhatIsWrongWithTheJsonText)
     const std::vector<BadFile> cases = {
         {plan + " x", "there is more text after the plan's end, at byte 61"},
         {plan + "}", "more text after the plan's end"},
+        // Broken inside, after a good format and version: refused, not a crash.
+        {R"({"format":"vexno-plan","version":1,"x":[1,"s":{]})", "not a plan: the JSON text is broken"},
         {plan.substr(0, 50), "ends too early"},
         {R"({"format":"vexno-plan","version":1,"site":{},"stations":[],"x":[1 2]})", "broken"},
         {R"({"format":"vexno-plan","version":1,"site":{},"stations":[],"x":01})", "broken"},
