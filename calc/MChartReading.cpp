@@ -94,7 +94,7 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
 {
     const MChart& chart = MChart::Chart();
     const Words say{separator, rootName};
-    const std::size_t last = chart.count() - 1;
+    const std::size_t last = chart.Count() - 1;
 
     // The edges are judged on the figures the words print, so that no
     // sentence says a ratio is below, above or beyond one it prints as.
@@ -102,49 +102,49 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
         return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
                                                     " are not a point of the chart, whose R/r " +
                                                     "runs from 0 to 1: the chart gives no m.");
-    if (AsPrinted(rootHOverH) < AsPrinted(chart.ratio(0)))
-        return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.ratio(0)) +
+    if (AsPrinted(rootHOverH) < AsPrinted(chart.Ratio(0)))
+        return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.Ratio(0)) +
                                                           ", the smallest value the chart has a curve for: the " +
                                                           "chart gives no m.");
-    if (AsPrinted(rootHOverH) > AsPrinted(chart.ratio(last)))
+    if (AsPrinted(rootHOverH) > AsPrinted(chart.Ratio(last)))
         return Outside(MChartPlace::AboveHighestCurve,
-                       say.root(rootHOverH) + " is above " + say.n(chart.ratio(last)) +
+                       say.root(rootHOverH) + " is above " + say.n(chart.Ratio(last)) +
                            ", the largest value the chart has a curve for: the chart gives no m.",
                        last);
     // A point that prints as the lowest or highest curve's ratio is on it.
-    rootHOverH = std::clamp(rootHOverH, chart.ratio(0), chart.ratio(last));
+    rootHOverH = std::clamp(rootHOverH, chart.Ratio(0), chart.Ratio(last));
     const double shownR = rOverR;  // the words name the point as given
     rOverR = std::max(rOverR, 0.0);
 
     // The curve the point lies on, or the pair it lies between.
     std::size_t above = 0;
-    while (above < last && rootHOverH > chart.ratio(above + 1) - kTolerance)
+    while (above < last && rootHOverH > chart.Ratio(above + 1) - kTolerance)
         ++above;
-    const bool onCurve = std::abs(rootHOverH - chart.ratio(above)) <= kTolerance;
+    const bool onCurve = std::abs(rootHOverH - chart.Ratio(above)) <= kTolerance;
     const std::size_t below = onCurve ? above : above + 1;
 
     // The chart ends where the first of the enclosing curves ends; a point
     // that prints as that end is at it.
-    const std::size_t ending = chart.endR(below) < chart.endR(above) ? below : above;
-    const double end = chart.endR(ending);
+    const std::size_t ending = chart.EndR(below) < chart.EndR(above) ? below : above;
+    const double end = chart.EndR(ending);
     if (AsPrinted(rOverR) > AsPrinted(end))
         return Outside(MChartPlace::BeyondCurveEnd,
-                       say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.ratio(ending)) +
-                           ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.m(ending, end)) +
+                       say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.Ratio(ending)) +
+                           ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.MAt(ending, end)) +
                            ": the chart gives no m.",
                        ending);
     rOverR = std::min(rOverR, end);
 
     if (onCurve)
-        return Inside(MChartPlace::OnCurve, chart.m(above, rOverR), above,
-                      say.r(shownR) + " on the curve " + say.root(chart.ratio(above)), separator);
+        return Inside(MChartPlace::OnCurve, chart.MAt(above, rOverR), above,
+                      say.r(shownR) + " on the curve " + say.root(chart.Ratio(above)), separator);
 
-    const double upper = chart.m(above, rOverR);
-    const double lower = chart.m(below, rOverR);
-    const double share = (rootHOverH - chart.ratio(above)) / (chart.ratio(below) - chart.ratio(above));
+    const double upper = chart.MAt(above, rOverR);
+    const double lower = chart.MAt(below, rOverR);
+    const double share = (rootHOverH - chart.Ratio(above)) / (chart.Ratio(below) - chart.Ratio(above));
     return Inside(MChartPlace::BetweenCurves, upper + share * (lower - upper), above,
-                  say.r(shownR) + " and " + say.root(rootHOverH) + ", between the curves " + say.n(chart.ratio(above)) +
-                      " and " + say.n(chart.ratio(below)),
+                  say.r(shownR) + " and " + say.root(rootHOverH) + ", between the curves " + say.n(chart.Ratio(above)) +
+                      " and " + say.n(chart.Ratio(below)),
                   separator);
 }
 

@@ -221,26 +221,26 @@ const char* vexno_m_chart()
     json.BeginObject();
     json.Key("curves");
     json.BeginArray();
-    for (std::size_t c = 0; c < chart.count(); ++c) {
+    for (std::size_t c = 0; c < chart.Count(); ++c) {
         json.BeginObject();
         json.Key("ratio");
-        Number(json, chart.ratio(c));
+        Number(json, chart.Ratio(c));
         json.Key("end");
-        Number(json, chart.endR(c));
+        Number(json, chart.EndR(c));
         json.Key("line");
         json.BeginArray();
         constexpr int kSteps = 100;
         for (int i = 0; i <= kSteps; ++i) {
-            const double x = chart.endR(c) * i / kSteps;
+            const double x = chart.EndR(c) * i / kSteps;
             json.BeginArray();
             Number(json, x);
-            Number(json, chart.m(c, x));
+            Number(json, chart.MAt(c, x));
             json.EndArray();
         }
         json.EndArray();
         json.Key("points");
         json.BeginArray();
-        for (const CurvePoint& point : chart.points(c)) {
+        for (const CurvePoint& point : chart.Points(c)) {
             json.BeginArray();
             Number(json, point.x);
             Number(json, point.y);
