@@ -215,6 +215,21 @@ TEST(PlanFile, KeepsUnknownMembersByteForByteInTheirPlace)
     EXPECT_EQ(WritePlan(*again.plan), written);
 }
 
+// Known members in another order than the writer's: the unknown ones that
+// follow them come back in the writer's order, so the plan read from its
+// own writing is the same plan.
+TEST(PlanFile, UnknownMembersAfterKnownOnesOutOfOrderReadBackTheSame)
+{
+    const std::string file =
+        R"({"stations":[{"m":"auto","x":1,"H":"300","P":"5","y":2}],"site":{"sep":",","s":0,"h":"1"},)"
+        R"("t":3,"format":"vexno-plan","version":1})";
+    const PlanReadResult read = ReadPlan(file);
+    ASSERT_TRUE(read.plan) << read.error;
+    const PlanReadResult again = ReadPlan(WritePlan(*read.plan));
+    ASSERT_TRUE(again.plan) << again.error;
+    EXPECT_EQ(*again.plan, *read.plan);
+}
+
 TEST(PlanFile, StationsBeforeTheSiteTakeTheSitesSeparator)
 {
     const PlanReadResult read =
