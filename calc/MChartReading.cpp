@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calc/MChart.h"
@@ -14,12 +16,29 @@ namespace {
 // How close to a curve, or to a curve's end, still counts as on it.
 constexpr double kTolerance = 1e-9;
 
+// The value with three decimals, rounded from its exact binary value; "?"
+// where it does not fit.
+std::string ThreeDecimals(double value)
+{
+    char buffer[64];
+#if defined(__EMSCRIPTEN__)
+    // The WebAssembly build's library has no floating-point to_chars. Its
+    // printf rounds the exact value the same way, and the web page never
+    // leaves the C locale, whose decimal point is '.'.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return "?";
+    return std::string(buffer, static_cast<std::size_t>(length));
+#else
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+#endif
+}
+
 // A ratio for the words: up to three decimals, trailing zeros dropped.
 std::string Number(double value, std::string_view separator)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("?");
+    std::string text = ThreeDecimals(value);
     if (const auto point = text.find('.'); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -33,16 +52,25 @@ std::string Number(double value, std::string_view separator)
     return text;
 }
 
-// The ratio as Number prints it, three decimals, back as a number; a ratio
-// too large to print that way stays as it is (it is far off the chart).
-double AsPrinted(double value)
+// The ratio as Number prints it, in thousandths; none for a ratio too
+// large to print that way (it is far off the chart).
+std::optional<long long> PrintedThousandths(double value)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    double printed = value;
-    if (error == std::errc())
-        std::from_chars(buffer, end, printed);
-    return printed;
+    std::string text = ThreeDecimals(value);
+    std::erase(text, '.');
+    long long thousandths = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, thousandths);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return thousandths;
+}
+
+// Whether a is below b as the words print them.
+bool PrintsBelow(double a, double b)
+{
+    const std::optional<long long> printedA = PrintedThousandths(a), printedB = PrintedThousandths(b);
+    return printedA && printedB ? *printedA < *printedB : a < b;
 }
 
 struct Words {
@@ -98,15 +126,15 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
 
     // The edges are judged on the figures the words print, so that no
     // sentence says a ratio is below, above or beyond one it prints as.
-    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || AsPrinted(rOverR) < 0)
+    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || PrintsBelow(rOverR, 0))
         return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
                                                     " are not a point of the chart, whose R/r " +
                                                     "runs from 0 to 1: the chart gives no m.");
-    if (AsPrinted(rootHOverH) < AsPrinted(chart.Ratio(0)))
+    if (PrintsBelow(rootHOverH, chart.Ratio(0)))
         return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.Ratio(0)) +
                                                           ", the smallest value the chart has a curve for: the " +
                                                           "chart gives no m.");
-    if (AsPrinted(rootHOverH) > AsPrinted(chart.Ratio(last)))
+    if (PrintsBelow(chart.Ratio(last), rootHOverH))
         return Outside(MChartPlace::AboveHighestCurve,
                        say.root(rootHOverH) + " is above " + say.n(chart.Ratio(last)) +
                            ", the largest value the chart has a curve for: the chart gives no m.",
@@ -127,7 +155,7 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     // that prints as that end is at it.
     const std::size_t ending = chart.EndR(below) < chart.EndR(above) ? below : above;
     const double end = chart.EndR(ending);
-    if (AsPrinted(rOverR) > AsPrinted(end))
+    if (PrintsBelow(end, rOverR))
         return Outside(MChartPlace::BeyondCurveEnd,
                        say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.Ratio(ending)) +
                            ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.MAt(ending, end)) +
