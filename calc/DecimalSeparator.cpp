@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calc/SeparatorCharacters.h"
 #include "calc/Utf8.h"
 
 namespace vexno {
@@ -75,6 +76,23 @@ std::string SeparatorProblem(std::string_view separator)
         return "a space";
     if (point < 0x20 || (point >= 0x7F && point <= 0x9F))
         return "a control character";
+    if (point < 0x80)  // the refused ones among them are all above
+        return {};
+    // The rest by general category: what could pass for a digit or a sign,
+    // or disappear, combine with a digit or turn the text around.
+    switch (SeparatorCharacterKind(point)) {
+    case CharacterKind::Accepted: return {};
+    case CharacterKind::Digit: return "a digit";
+    case CharacterKind::Numeral: return "a numeral";
+    case CharacterKind::Mark: return "a combining mark";
+    case CharacterKind::Format: return "an invisible formatting character";
+    case CharacterKind::Space: return "a space";
+    case CharacterKind::Control: return "a control character";
+    case CharacterKind::PrivateUse: return "a private-use character";
+    case CharacterKind::Surrogate: return "not UTF-8 text";
+    case CharacterKind::Unassigned: return "not an assigned character";
+    case CharacterKind::Sign: return "a sign";
+    }
     return {};
 }
 

@@ -13,7 +13,9 @@ namespace vexno {
 // Empty when the UTF-8 text can be the decimal separator; otherwise what it
 // is instead ("a digit", "more than one character", ...). A separator must be
 // one Unicode character that cannot be read as part of a number or hide in
-// a text: not a digit, a sign, E or e, a space or a control character.
+// a text: not E or e, nor any digit, numeral, sign, dash, space, combining
+// mark, control or invisible formatting character (bidirectional ones among
+// them), private-use or unassigned code point (calc/SeparatorCharacters.h).
 std::string SeparatorProblem(std::string_view separator);
 
 // The phrase callers put before a SeparatorProblem.

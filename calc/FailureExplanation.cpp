@@ -96,9 +96,11 @@ FailureExplanation ExplainWithoutNotes(const CalcFailure& failure, std::string_v
     const TCalcInputs& in = failure.inputs;
     const FailureClass error = failure.errorClass;
 
+    // The chart's point comes from H, h and R: a note follows for each of
+    // them that was not a whole number and counted as 0.
     if (error == FailureClass::OutsideChart)
         return Say(Translated("The m chart gives no m for these heights and this distance: give m as a number."),
-                   {In::m});
+                   {In::m, In::H, In::h, In::R});
     switch (failure.step) {
     case steps::kReadm: return ExplainNumberText(In::m, error, separator);
     case steps::kReadBetaStar: return ExplainNumberText(In::betaStar, error, separator);

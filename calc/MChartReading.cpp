@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/MChartReading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calc/MChart.h"
@@ -48,6 +50,27 @@ std::string Number(double value, std::string_view separator)
     if (text == "-0")
         text = "0";
     return text;
+}
+
+// The ratio as Number prints it, in thousandths; none for a ratio too
+// large to print that way (it is far off the chart).
+std::optional<long long> PrintedThousandths(double value)
+{
+    std::string text = ThreeDecimals(value);
+    std::erase(text, '.');
+    long long thousandths = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, thousandths);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return thousandths;
+}
+
+// Whether a is below b as the words print them.
+bool PrintsBelow(double a, double b)
+{
+    const std::optional<long long> printedA = PrintedThousandths(a), printedB = PrintedThousandths(b);
+    return printedA && printedB ? *printedA < *printedB : a < b;
 }
 
 struct Words {
@@ -101,19 +124,23 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     const Words say{separator, rootName};
     const std::size_t last = chart.Count() - 1;
 
-    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || rOverR < -kTolerance)
+    // The edges are judged on the figures the words print, so that no
+    // sentence says a ratio is below, above or beyond one it prints as.
+    if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || PrintsBelow(rOverR, 0))
         return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
                                                     " are not a point of the chart, whose R/r " +
                                                     "runs from 0 to 1: the chart gives no m.");
-    if (rootHOverH < chart.Ratio(0) - kTolerance)
+    if (PrintsBelow(rootHOverH, chart.Ratio(0)))
         return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.Ratio(0)) +
                                                           ", the smallest value the chart has a curve for: the " +
                                                           "chart gives no m.");
-    if (rootHOverH > chart.Ratio(last) + kTolerance)
+    if (PrintsBelow(chart.Ratio(last), rootHOverH))
         return Outside(MChartPlace::AboveHighestCurve,
                        say.root(rootHOverH) + " is above " + say.n(chart.Ratio(last)) +
                            ", the largest value the chart has a curve for: the chart gives no m.",
                        last);
+    // A point that prints as the lowest or highest curve's ratio is on it.
+    rootHOverH = std::clamp(rootHOverH, chart.Ratio(0), chart.Ratio(last));
     const double shownR = rOverR;  // the words name the point as given
     rOverR = std::max(rOverR, 0.0);
 
@@ -124,10 +151,11 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     const bool onCurve = std::abs(rootHOverH - chart.Ratio(above)) <= kTolerance;
     const std::size_t below = onCurve ? above : above + 1;
 
-    // The chart ends where the first of the enclosing curves ends.
+    // The chart ends where the first of the enclosing curves ends; a point
+    // that prints as that end is at it.
     const std::size_t ending = chart.EndR(below) < chart.EndR(above) ? below : above;
     const double end = chart.EndR(ending);
-    if (rOverR > end + kTolerance)
+    if (PrintsBelow(end, rOverR))
         return Outside(MChartPlace::BeyondCurveEnd,
                        say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.Ratio(ending)) +
                            ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.MAt(ending, end)) +

@@ -11,8 +11,10 @@
 //  - The chart covers sqrt(h/H) from its lowest curve (0.1) to its highest
 //    (0.3), and R/r from 0 to where the curves that enclose the point end
 //    (each ends at m = 0.13). Outside that it gives no m.
-//  - A point within a billionth of a curve or of a curve's end counts as on
-//    it, so a ratio that prints as 0.1 is on the curve for 0.1.
+//  - The chart's edges are judged at the three decimals the words print
+//    ratios with: a sqrt(h/H) that prints as 0.1 is on the lowest curve, an
+//    R/r that prints as a curve's end is at that end. Within the chart, a
+//    point within a billionth of a curve counts as on it.
 //  - m is typed with two decimals (the chart is read to 0.01), rounded to
 //    the nearest hundredth, halves away from zero.
 #pragma once

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "calc/DecimalSeparator.h"
 #include "calc/Exceptions.h"
 #include "calc/Fpu.h"
 #include "calc/PowersOfTen.h"
@@ -85,7 +86,7 @@ bool IsOneCharacter(std::string_view text)
 
 std::string_view UsableSeparator(std::string_view separator)
 {
-    return IsOneCharacter(separator) ? separator : std::string_view(".");
+    return SeparatorProblem(separator).empty() ? separator : std::string_view(".");
 }
 
 namespace {

@@ -18,7 +18,8 @@ namespace vexno {
 
 // Whether the text is exactly one UTF-8 character.
 bool IsOneCharacter(std::string_view text);
-// The separator itself when it is one character, else ".".
+// The separator itself when it can be one (SeparatorProblem finds nothing
+// wrong with it), else ".".
 std::string_view UsableSeparator(std::string_view separator);
 
 // Decimal text to Extended; throws EConvertError.

@@ -29,8 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "the plan changed on its way through the file:\n%s\n", written.c_str());
         std::abort();
     }
-    for (const vexno::PlanExtra& extra : read.plan->extras)
-        if (written.find(extra.key + ": " + extra.value) == std::string::npos)
-            std::abort();
+    // Unknown members at every level keep their key and value as the file
+    // had them, and are written back as they were read.
+    const auto keptAsWritten = [&](const vexno::PlanExtras& extras) {
+        for (const vexno::PlanExtra& extra : extras) {
+            if (bytes.find(extra.key) == std::string_view::npos || bytes.find(extra.value) == std::string_view::npos ||
+                written.find(extra.key + ": " + extra.value) == std::string::npos) {
+                std::fprintf(stderr, "the unknown member %s is not kept as written:\n%s\n", extra.key.c_str(),
+                             written.c_str());
+                std::abort();
+            }
+        }
+    };
+    keptAsWritten(read.plan->extras);
+    keptAsWritten(read.plan->site.extras);
+    for (const vexno::PlanStation& station : read.plan->stations)
+        keptAsWritten(station.extras);
     return 0;
 }

@@ -5,7 +5,7 @@
 # fuzzes each target for a bounded time. Exits non-zero on any finding.
 #
 # Usage: fuzz/run.sh [seconds per target, default 30] [target...]
-# Targets: real48 parse-decimal parse-integer format-general calculate batch soft-float backends
+# Targets: real48 parse-decimal parse-integer format-general calculate batch soft-float backends plan-file
 #
 # Environment:
 #   VEXNO_FUZZ_BUILD     build directory (build/fuzz)
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 [[ $# -gt 0 ]] && shift
-all_targets=(real48 parse-decimal parse-integer format-general calculate batch soft-float backends)
+all_targets=(real48 parse-decimal parse-integer format-general calculate batch soft-float backends plan-file)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all_targets[@]}")
 build=${VEXNO_FUZZ_BUILD:-build/fuzz}
@@ -26,7 +26,8 @@ jobs=${VEXNO_FUZZ_JOBS:-2}
 niceness=${VEXNO_FUZZ_NICE:-10}
 
 cmake -S fuzz --preset fuzz -B "$build" -DVEXNO_WERROR="${VEXNO_FUZZ_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j "$jobs"
+# Only the targets asked for: a run of one need not build the others.
+cmake --build "$build" -j "$jobs" --target "${targets[@]/#/vexno-fuzz-}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

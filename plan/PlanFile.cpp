@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -105,7 +106,10 @@ public:
         // A file of another kind or of a newer version is named as such,
         // not by the first thing in it this version would not take.
         CheckFormatAndVersion();
-        document_.rewind();
+        // Read again from the start. Not by rewinding: a look that stopped
+        // at broken JSON has left the document without its parser, and a
+        // rewind would follow a null pointer.
+        Check(parser_.iterate(padded_).get(document_));
         Plan plan = ReadTop();
         if (const char* rest; !document_.current_location().get(rest))
             Refuse("there is more text after the plan's end, at byte " + std::to_string(ByteOf(rest)));
@@ -589,6 +593,42 @@ std::string StationsJson(const std::vector<PlanStation>& stations)
     return out + "\n  ]";
 }
 
+// The members of each object in the order WritePlan writes them: unknown
+// members that follow known ones come out in this order too, whatever
+// order the file had, so a plan read from its own writing is the same plan.
+template <class Table>
+std::vector<std::string_view> KeyOrder(std::initializer_list<std::string_view> before,
+                                       const Table& inputs,
+                                       std::initializer_list<std::string_view> after)
+{
+    std::vector<std::string_view> order{""};  // unknown members that come first
+    order.insert(order.end(), before);
+    for (const auto& member : inputs)
+        order.push_back(KeyOf(member.input));
+    order.insert(order.end(), after);
+    return order;
+}
+
+void PutInWritingOrder(PlanExtras& extras, const std::vector<std::string_view>& order)
+{
+    const auto rank = [&order](const PlanExtra& extra) {
+        return std::find(order.begin(), order.end(), extra.after) - order.begin();
+    };
+    std::stable_sort(extras.begin(), extras.end(),
+                     [&rank](const PlanExtra& a, const PlanExtra& b) { return rank(a) < rank(b); });
+}
+
+void PutInWritingOrder(Plan& plan)
+{
+    static const std::vector<std::string_view> top = {"", "format", "version", "title", "remarks", "site", "stations"};
+    static const std::vector<std::string_view> site = KeyOrder({}, kSiteInputs, {"sep"});
+    static const std::vector<std::string_view> station = KeyOrder({"name", "channel"}, kStationInputs, {"band"});
+    PutInWritingOrder(plan.extras, top);
+    PutInWritingOrder(plan.site.extras, site);
+    for (PlanStation& each : plan.stations)
+        PutInWritingOrder(each.extras, station);
+}
+
 }  // namespace
 
 PlanReadResult ReadPlan(std::string_view bytes)
@@ -600,7 +640,9 @@ PlanReadResult ReadPlan(std::string_view bytes)
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {std::nullopt, "the file is empty"};
     try {
-        return {PlanReader(bytes).Read(), {}};
+        Plan plan = PlanReader(bytes).Read();
+        PutInWritingOrder(plan);
+        return {std::move(plan), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.message};
     }

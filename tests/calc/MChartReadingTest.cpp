@@ -2,8 +2,10 @@
 // Reading m off the m chart: at the chart's own points, between its curves,
 // at its edges and outside it, and the ratios a run would read it with.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,10 +121,13 @@ TEST(MChartReading, EdgesAndOutside)
         {"highest curve a hair above", 0.5, 0.3 + 1e-12, Place::OnCurve, 2, "0.61"},
         {"end of the 0.1 curve", 0.86, 0.1, Place::OnCurve, 0, "0.13"},
         {"end of the 0.3 curve", 0.8, 0.3, Place::OnCurve, 2, "0.13"},
-        {"root below the chart", 0.5, 0.0999, Place::BelowLowestCurve, 0, ""},
+        {"lowest curve, printed as it", 0.5, 0.0996, Place::OnCurve, 0, "0.69"},
+        {"root below the chart", 0.5, 0.0994, Place::BelowLowestCurve, 0, ""},
         {"root zero", 0.5, 0, Place::BelowLowestCurve, 0, ""},
-        {"root above the chart", 0.5, 0.3001, Place::AboveHighestCurve, 2, ""},
+        {"highest curve, printed as it", 0.5, 0.3004, Place::OnCurve, 2, "0.61"},
+        {"root above the chart", 0.5, 0.3006, Place::AboveHighestCurve, 2, ""},
         {"root above one", 0.2, 1.5, Place::AboveHighestCurve, 2, ""},
+        {"end of the 0.1 curve, printed as it", 0.8604, 0.1, Place::OnCurve, 0, "0.13"},
         {"past the 0.1 curve", 0.861, 0.1, Place::BeyondCurveEnd, 0, ""},
         {"between 0.1 and 0.2, past 0.2's end", 0.84, 0.15, Place::BeyondCurveEnd, 1, ""},
         {"between 0.1 and 0.2, before 0.2's end", 0.83, 0.15, Place::BetweenCurves, 0, "0.16"},
@@ -154,6 +159,55 @@ TEST(MChartReading, WordsSayWhereThePointLiesWithTheSeparator)
     EXPECT_EQ(ReadMOffChart(0.9, 0.3, ",").words,
               "R/r = 0,9 is beyond the end of the curve √(h/H) = 0,3, which stops at R/r = 0,8 and m = 0,13: the "
               "chart gives no m.");
+}
+
+// Each sentence about a point outside the chart holds for the figures it
+// prints: no "0.1 is below 0.1", no "R/r = 0.83 is beyond ... R/r = 0.83".
+TEST(MChartReading, OutsideWordsHoldForTheFiguresTheyPrint)
+{
+    std::vector<double> roots, ratios;
+    for (int step = -40; step <= 40; ++step) {
+        roots.push_back(Chart().Ratio(0) + step * 1e-5);
+        roots.push_back(Chart().Ratio(Chart().Count() - 1) + step * 1e-5);
+        for (std::size_t c = 0; c < Chart().Count(); ++c)
+            ratios.push_back(Chart().EndR(c) + step * 1e-5);
+        ratios.push_back(step * 1e-5);
+    }
+    for (double root = 0.1; root < 0.3; root += 0.0007)
+        roots.push_back(root);
+    int outside = 0;
+    for (const double root : roots) {
+        for (const double rOverR : ratios) {
+            const MChartReading reading = ReadMOffChart(rOverR, root, ".", "q");
+            const char* words = reading.words.c_str();
+            double a = 0, b = 0, c = 0;
+            switch (reading.place) {
+            case Place::BelowLowestCurve:
+                ASSERT_EQ(std::sscanf(words, "q = %lf is below %lf,", &a, &b), 2) << words;
+                EXPECT_LT(a, b) << words;
+                break;
+            case Place::AboveHighestCurve:
+                ASSERT_EQ(std::sscanf(words, "q = %lf is above %lf,", &a, &b), 2) << words;
+                EXPECT_GT(a, b) << words;
+                break;
+            case Place::BeyondCurveEnd:
+                ASSERT_EQ(
+                    std::sscanf(words, "R/r = %lf is beyond the end of the curve q = %lf, which stops at R/r = %lf", &a,
+                                &b, &c),
+                    3)
+                    << words;
+                EXPECT_GT(a, c) << words;
+                break;
+            case Place::OffTheAxis:
+                ASSERT_EQ(std::sscanf(words, "R/r = %lf and", &a), 1) << words;
+                EXPECT_LT(a, 0) << words;
+                break;
+            default: continue;
+            }
+            ++outside;
+        }
+    }
+    EXPECT_GT(outside, 1000) << "the sweep must reach past the edges";
 }
 
 TEST(MChartReading, MTextRoundsToHundredths)

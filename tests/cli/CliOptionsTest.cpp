@@ -154,6 +154,9 @@ TEST(CliOptions, UsageErrorsAreWordedAsTheProgramsOwnMessages)
         {{"--batch", "--jobs", "0"}, "vexno-calc: --jobs: must be a whole number from 1 to 256, not '0'\n"},
         {{"--band", "V\x1b[2J"}, "vexno-calc: --band: must be I, II, III, IV,V or 1-4, not 'V\\x1b[2J'\n"},
         {{"--\x1b]0;x\x07"}, "vexno-calc: unknown option '--\\x1b]0;x\\x07'\n"},
+        {{"--sep", "\xE2\x80\xAE"},  // U+202E right-to-left override
+         "vexno-calc: --sep: must be one character that is not a digit, a sign, E, e, a space or a control "
+         "character ('\\u202e' is an invisible formatting character)\n"},
         {{"--sep", ".", "plan", "x.vexplan"},
          "vexno-calc: 'plan' must be the first argument: vexno-calc plan [--json | --csv] FILE\n"},
         {{"--batch", "--R", "3"}, "vexno-calc: --R cannot be used with --batch: each line is a case of its own\n"},

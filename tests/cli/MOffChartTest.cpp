@@ -81,8 +81,20 @@ TEST(MOffChart, WhereTheChartGivesNoneTheRunFailsAtStepSixWithItsOwnClass)
         EXPECT_TRUE(outcome.mFromChart.empty());
         EXPECT_EQ(outcome.messages, RunCase(CaseFor(row, std::nullopt)).messages);
         const FailureExplanation explanation = ExplainFailure(*outcome.failure, row.separator);
-        EXPECT_EQ(explanation.inputs, std::vector<CalcInput>{CalcInput::m});
+        EXPECT_EQ(explanation.inputs, (std::vector<CalcInput>{CalcInput::m, CalcInput::H, CalcInput::h, CalcInput::R}));
     }
+}
+
+// The point comes from H, h and R: one of them that counted as 0 for not
+// being a whole number is named, not only m.
+TEST(MOffChart, AHeightThatIsNotAWholeNumberGetsItsNote)
+{
+    CalcCase calcCase = CaseFor({"h not a whole number", 450, 10, 1, "."}, "auto");
+    calcCase.h = "15m";
+    const CaseOutcome outcome = RunCase(calcCase);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->errorClass, FailureClass::OutsideChart);
+    EXPECT_EQ(outcome.notes, std::vector<std::string>{"h is '15m', which is not a whole number: it counts as 0."});
 }
 
 TEST(MOffChart, HeightsThatGiveNoPointFailOnTheHeightsAsWithATypedM)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -169,6 +170,14 @@ TEST_F(PlanCommand, AnUnreadableFileGivesStatusTwoAndNamesTheFileAndTheFault)
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("'/nonexistent/x.vexplan': it cannot be read"), std::string::npos);
+
+    // A FIFO with no writer: refused at once, not waited on.
+    const std::string fifo = path_ + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const PlanRun pipe = RunOn(fifo, {});
+    std::remove(fifo.c_str());
+    EXPECT_EQ(pipe.status, 2);
+    EXPECT_NE(pipe.err.find(fifo + "': it is not a regular file"), std::string::npos) << pipe.err;
 
     const PlanRun newer = Run(R"({"format":"vexno-plan","version":3,"site":{},"stations":[]})");
     EXPECT_EQ(newer.status, 2);

@@ -151,6 +151,8 @@ TEST(PlanFile, RefusesWhatIsNotAGoodPlanAndSaysWhy)
         {head + R"("site":{"sep":"e"},"stations":[]})", "(it is the exponent letter)"},
         {head + R"("site":{"sep":"\u00a0"},"stations":[]})", "(it is a space)"},
         {head + R"("site":{"sep":"\n"},"stations":[]})", "(it is a control character)"},
+        {head + R"("site":{"sep":"\u0663"},"stations":[]})", "(it is a digit)"},
+        {head + R"("site":{"sep":"\u202e"},"stations":[]})", "(it is an invisible formatting character)"},
         {head + R"("site":{},"stations":[{},7]})", "station 2: must be an object, not number"},
         {head + R"("site":{},"stations":[{"H":null}]})", "station 1: \"H\" must be a text in quotes, not null"},
         {head + R"("site":{},"stations":[{"band":5}]})",
@@ -213,6 +215,21 @@ TEST(PlanFile, KeepsUnknownMembersByteForByteInTheirPlace)
     EXPECT_EQ(WritePlan(*again.plan), written);
 }
 
+// Known members in another order than the writer's: the unknown ones that
+// follow them come back in the writer's order, so the plan read from its
+// own writing is the same plan.
+TEST(PlanFile, UnknownMembersAfterKnownOnesOutOfOrderReadBackTheSame)
+{
+    const std::string file =
+        R"({"stations":[{"m":"auto","x":1,"H":"300","P":"5","y":2}],"site":{"sep":",","s":0,"h":"1"},)"
+        R"("t":3,"format":"vexno-plan","version":1})";
+    const PlanReadResult read = ReadPlan(file);
+    ASSERT_TRUE(read.plan) << read.error;
+    const PlanReadResult again = ReadPlan(WritePlan(*read.plan));
+    ASSERT_TRUE(again.plan) << again.error;
+    EXPECT_EQ(*again.plan, *read.plan);
+}
+
 TEST(PlanFile, StationsBeforeTheSiteTakeTheSitesSeparator)
 {
     const PlanReadResult read =
@@ -227,6 +244,8 @@ TEST(PlanFile, NamesWhatIsWrongWithTheJsonText)
     const std::vector<BadFile> cases = {
         {plan + " x", "there is more text after the plan's end, at byte 61"},
         {plan + "}", "more text after the plan's end"},
+        // Broken inside, after a good format and version: refused, not a crash.
+        {R"({"format":"vexno-plan","version":1,"x":[1,"s":{]})", "not a plan: the JSON text is broken"},
         {plan.substr(0, 50), "ends too early"},
         {R"({"format":"vexno-plan","version":1,"site":{},"stations":[],"x":[1 2]})", "broken"},
         {R"({"format":"vexno-plan","version":1,"site":{},"stations":[],"x":01})", "broken"},

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,12 @@
 #include "Version.h"
 #include "calc/ExitStatus.h"
 #include "calc/Fpu.h"
+#include "calc/Translation.h"
 #include "ui/PlanMenu.h"
 #include "ui/PlanModule.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
+#include "ui/app/DisplayCheck.h"
 #include "ui/app/FormCreation.h"
 #include "ui/app/SessionBus.h"
 #include "ui/app/WindowTranslations.h"
@@ -112,8 +116,18 @@ int main(int argc, char* argv[])
     const bool pdf = Parse(std::vector<std::string>(argv + 1, argv + argc)).Has("--pdf");
     if (pdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-
+    // Without a display the program says so in one line, in the user's
+    // language, instead of Qt's abort.
+    vexno::BindCatalogues("/proc/self/exe");
+    const char* const* const given = argv;
+    if (const std::string why = MissingDisplay(std::span(given + 1, static_cast<std::size_t>(argc - 1)));
+        !why.empty()) {
+        std::fputs(NoDisplayMessage(why).c_str(), stderr);
+        return vexno::kExitNoWindows;
+    }
+    std::optional<PlatformStartGuard> platformGuard(std::in_place);
     QApplication app(argc, argv);
+    platformGuard.reset();
     app.setApplicationVersion(
         QString::fromUtf8(vexno::kPackageVersion.data(), static_cast<qsizetype>(vexno::kPackageVersion.size())));
     LoadWindowTranslations(app);
