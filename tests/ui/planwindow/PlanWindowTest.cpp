@@ -3,6 +3,7 @@
 // window's menu, stations added and edited with their results in the row,
 // saved, opened, exported, and nothing lost without asking.
 #include <QAction>
+#include <QChart>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QValueAxis>
+#include <QXYSeries>
 
 #include <sys/resource.h>
 
@@ -64,6 +67,33 @@ class PlanWindowTest : public QObject {
     }
     void click(const char* button) { window()->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
     QString summary() const { return window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text(); }
+
+    // Everything the chart shows, line by line, to compare two drawings.
+    static QStringList chartShows(const PlanChart& chart)
+    {
+        QStringList shown{chart.chart()->title(), chart.accessibleDescription()};
+        for (QAbstractAxis* axis : chart.chart()->axes()) {
+            const auto* values = qobject_cast<QValueAxis*>(axis);
+            shown << QStringLiteral("axis %1 to %2, %3 ticks")
+                         .arg(values->min())
+                         .arg(values->max())
+                         .arg(values->tickCount());
+        }
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            const auto* xy = qobject_cast<QXYSeries*>(series);
+            if (xy->count() == 0)
+                continue;  // a curve kept for later use draws nothing
+            QString points;
+            for (const QPointF& point : xy->points())
+                points += QStringLiteral(" %1,%2").arg(point.x()).arg(point.y());
+            shown << xy->name() + QStringLiteral(" [") + xy->pen().color().name() + u']' + points;
+        }
+        QString dots;
+        for (const QPoint& point : chart.markedPoints())
+            dots += QStringLiteral(" %1,%2").arg(point.x()).arg(point.y());
+        shown << QStringLiteral("dots") + dots;
+        return shown;
+    }
 
     // The main window's run for the row's texts must give the row's digits.
     void expectRowIsTheMainWindowsRun(int row)
@@ -592,6 +622,51 @@ private slots:
         edit(0, PlanColumn::P, QStringLiteral("1"));
         QCOMPARE(window()->chart()->curveStations().front(), 0);
         QCOMPARE(window()->chart()->curveCount(), PlanChart::kCurveLimit);
+    }
+
+    // The chart and the summary follow each edit by redrawing what it
+    // changed; after any sequence of edits they show what drawing the
+    // whole plan afresh shows.
+    void editsShowWhatAFullDrawingShows()
+    {
+        ShowPlanWindow();
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(",");
+        for (int i = 0; i < 30; ++i) {
+            plan.stations.push_back(vexno::InitialStation(","));
+            plan.stations.back().name = "S" + std::to_string(i + 1);
+            plan.stations.back().R = std::to_string(5 + (i * 7) % 60);
+        }
+        model()->setPlan(plan);
+        auto site = [this](std::string h) {
+            vexno::PlanSite changed = model()->plan().site;
+            changed.h = std::move(h);
+            model()->setSite(changed);
+        };
+        QUndoStack* undo = model()->undoStack();
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"a far station comes near", [&] { edit(3, PlanColumn::R, QStringLiteral("2")); }},
+            {"a near station needs the most", [&] { edit(0, PlanColumn::P, QStringLiteral("1")); }},
+            {"a chosen station fails", [&] { edit(0, PlanColumn::P, QStringLiteral("0")); }},
+            {"a chosen station is renamed", [&] { edit(8, PlanColumn::Name, QStringLiteral("Kalmberg")); }},
+            {"the site", [&] { site("25"); }},
+            {"a station added", [&] { model()->insertStation(2, plan.stations[5]); }},
+            {"a station deleted", [&] { model()->removeStation(7); }},
+            {"a station moved", [&] { model()->moveStation(4, +1); }},
+            {"two undone", [&] { undo->undo(), undo->undo(); }},
+            {"one redone", [&] { undo->redo(); }},
+            {"all undone", [&] { undo->setIndex(0); }},
+        };
+        for (const auto& [what, step] : steps) {
+            step();
+            PlanModel fresh;
+            fresh.setPlan(model()->plan());
+            const PlanChart freshChart(&fresh);
+            QCOMPARE(chartShows(*window()->chart()), chartShows(freshChart));
+            QCOMPARE(summary(), fresh.summaryText());
+            QVERIFY2(!summary().isEmpty(), what);
+        }
+        QCOMPARE(model()->plan(), plan);
     }
 
     void theCommandLinePathOpensThePlan()
