@@ -330,7 +330,8 @@ QString PlanChart::description() const
                          .arg(mark.gain)
                          .arg(mark.R));
     }
-    return tr("Required gain against distance: %1.").arg(parts.join(QStringLiteral("; ")));
+    return tr("Required gain against distance: %1.").arg(parts.join(QStringLiteral("; "))) + u' ' +
+           tr("The Chart data tab lists every station.");
 }
 
 void PlanChart::showMarkTip(int markIndex, bool over)

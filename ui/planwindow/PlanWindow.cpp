@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanWindow.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
@@ -26,6 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QUndoStack>
@@ -36,7 +36,9 @@
 #include "calc/Quantities.h"
 #include "plan/PlanFile.h"
 #include "plan/WholeFileWrite.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/Utf8Text.h"
+#include "ui/planwindow/ChartDataModel.h"
 #include "ui/planwindow/EditorKeyGuard.h"
 #include "ui/planwindow/MarkedLineEdit.h"
 #include "ui/planwindow/PlanChart.h"
@@ -87,8 +89,7 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("PlanSplitter"));
     splitter->addWidget(buildStations());
-    chart_ = new PlanChart(model_, splitter);
-    splitter->addWidget(chart_);
+    splitter->addWidget(buildChart());
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({560, 540});
@@ -100,6 +101,7 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(summary_);
+    announcer_ = new Announcer(central);
     setCentralWidget(central);
     resize(1100, 640);
 
@@ -301,6 +303,32 @@ QWidget* PlanWindow::buildStations()
     return box;
 }
 
+// The chart, and beside it on a second tab the figures it draws, which a
+// keyboard and a screen reader go through row by row.
+QWidget* PlanWindow::buildChart()
+{
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PlanChartTabs"));
+    tabs->setDocumentMode(true);
+    chart_ = new PlanChart(model_, tabs);
+    tabs->addTab(chart_, tr("Chart"));
+    auto* figures = new QTableView(tabs);
+    figures->setObjectName(QStringLiteral("PlanChartData"));
+    figures->setAccessibleName(tr("Chart data"));
+    figures->setModel(new ChartDataModel(model_, figures));
+    figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures->setSelectionBehavior(QAbstractItemView::SelectRows);
+    figures->setSelectionMode(QAbstractItemView::SingleSelection);
+    figures->setWordWrap(false);
+    figures->verticalHeader()->hide();
+    figures->verticalHeader()->setDefaultSectionSize(figures->fontMetrics().height() + 8);
+    figures->horizontalHeader()->setStretchLastSection(true);
+    figures->setColumnWidth(ChartDataModel::Station,
+                            figures->fontMetrics().horizontalAdvance(QStringLiteral("Transmitter name")) + 20);
+    tabs->addTab(figures, tr("Chart data"));
+    return tabs;
+}
+
 QWidget* PlanWindow::buildReportFields()
 {
     auto* group = new QWidget(this);
@@ -382,10 +410,7 @@ void PlanWindow::updateSummary()
     // Screen readers read the sentences as the label's name, and hear them
     // again whenever an edit changes them.
     summary_->setAccessibleName(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(summary_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    announcer_->announce(text);
 }
 
 int PlanWindow::currentRow() const

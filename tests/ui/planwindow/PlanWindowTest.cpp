@@ -29,6 +29,7 @@
 #include "ui/PlanMenu.h"
 #include "ui/PlanModule.h"
 #include "ui/Unit1.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanChart.h"
@@ -355,6 +356,47 @@ private slots:
         QCOMPARE(window()->table()->currentIndex(), model()->index(0, static_cast<int>(PlanColumn::Name)));
         QCOMPARE(summaryLabel->accessibleName(), summaryLabel->text());
         QVERIFY(window()->chart()->accessibleDescription().contains(QStringLiteral("Station 1 needs")));
+        // Each change of the sentences is announced, and only a change.
+        const auto* announcer = window()->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->message(), summary());
+        edit(0, PlanColumn::P, QStringLiteral("0"));
+        QVERIFY(summary().contains(QStringLiteral("Station 1 failed")));
+        QCOMPARE(announcer->message(), summary());
+    }
+
+    // The chart's figures as a table: a row per station with the distance
+    // the chart places it at, then the least gain for all.
+    void theChartDataTabListsWhatTheChartDraws()
+    {
+        ShowPlanWindow();
+        auto* data = window()->findChild<QTableView*>(QStringLiteral("PlanChartData"));
+        QVERIFY(data);
+        QCOMPARE(data->accessibleName(), QStringLiteral("Chart data"));
+        const QAbstractItemModel* rows = data->model();
+        auto row = [rows](int r) {
+            QStringList texts;
+            for (int c = 0; c < rows->columnCount(); ++c)
+                texts << rows->index(r, c).data().toString();
+            return texts.join(u'|');
+        };
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(row(0), QStringLiteral("least gain for all|||"));
+        click("AddButton");
+        click("AddButton");
+        edit(1, PlanColumn::R, QStringLiteral("40 km"));
+        edit(0, PlanColumn::P, QStringLiteral("0"));
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(row(0), QStringLiteral("Station 1|%1||no result").arg(cell(0, PlanColumn::R)));
+        QCOMPARE(row(1), QStringLiteral("Station 2|40|%1|%2").arg(cell(1, PlanColumn::r), cell(1, PlanColumn::Gain)));
+        QCOMPARE(row(2), QStringLiteral("least gain for all|||%1").arg(cell(1, PlanColumn::Gain)));
+        QVERIFY(window()->chart()->markedPoints() ==
+                (QList<QPoint>{{40, window()->chart()->markedPoints().at(0).y()}}));
+        QCOMPARE(rows->index(1, 3).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("gain, dB: ") + cell(1, PlanColumn::Gain));
+        model()->removeStation(0);
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(row(0).section(u'|', 0, 1), QStringLiteral("Station 2|40"));
     }
 
     void cellTextsAreReadByTheMainWindowsRules_data()
