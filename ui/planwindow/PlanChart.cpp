@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanChart.h"
 
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QEvent>
 #include <QLegend>
@@ -42,6 +43,18 @@ QString AxisTitle(std::string_view symbol, std::string_view unit)
     return FromUtf8(std::string(symbol) + ", " + std::string(unit));
 }
 
+// Screen readers call it a chart, not a scrolling area.
+class PlanChartAccessible : public QAccessibleWidget {
+public:
+    explicit PlanChartAccessible(PlanChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+QAccessibleInterface* PlanChartAccessibleFactory(const QString& className, QObject* object)
+{
+    auto* chart = className == u"PlanChart" ? qobject_cast<PlanChart*>(object) : nullptr;
+    return chart ? new PlanChartAccessible(chart) : nullptr;
+}
+
 }  // namespace
 
 PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
@@ -56,6 +69,11 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
       dots_(nullptr),
       summaryLine_(new QLineSeries(chart_))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&PlanChartAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("PlanChart"));
     setAccessibleName(tr("Required gain against distance"));
     setRenderHint(QPainter::Antialiasing);
