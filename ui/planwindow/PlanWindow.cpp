@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
@@ -69,6 +70,22 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes)
                                                         std::string_view(bytes.constData(), bytes.size())));
 }
 
+// Fills the window with its widget, and scrolls it only when the window is
+// smaller than the widget's least size. (A resizable widget would be given
+// the height the word-wrapped summary prefers, and scroll at any size.)
+class ScrollWhenSmall : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* content = widget())
+            content->resize(viewport()->size().expandedTo(content->minimumSizeHint()));
+    }
+};
+
 }  // namespace
 
 PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
@@ -102,7 +119,13 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     summary_->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(summary_);
     announcer_ = new Announcer(central);
-    setCentralWidget(central);
+    // On a small screen, or at a large scale, the window scrolls what it
+    // holds rather than grow past the screen.
+    auto* scroller = new ScrollWhenSmall(this);
+    scroller->setObjectName(QStringLiteral("PlanScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
     resize(1100, 640);
 
     splitter_ = splitter;

@@ -365,6 +365,16 @@ private slots:
         QCOMPARE(announcer->message(), summary());
     }
 
+    // At scale 2 a 1280 x 1024 screen is 640 x 512: the window may be that
+    // small, and scrolls what does not fit.
+    void theWindowFitsAScreenAtScaleTwo()
+    {
+        ShowPlanWindow();
+        const QSize least = window()->minimumSizeHint();
+        QVERIFY2(least.width() <= 640 && least.height() <= 480,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    }
+
     // The chart's figures as a table: a row per station with the distance
     // the chart places it at, then the least gain for all.
     void theChartDataTabListsWhatTheChartDraws()
