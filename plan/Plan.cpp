@@ -4,14 +4,44 @@
 #include "calc/Quantities.h"
 
 namespace vexno {
+namespace {
+
+template <typename Holder, std::size_t N>
+std::string* FindText(const std::array<InputMember<Holder>, N>& table, Holder& holder, CalcInput input)
+{
+    for (const auto& [held, text] : table)
+        if (held == input)
+            return &(holder.*text);
+    return nullptr;
+}
+
+}  // namespace
+
+std::string* InputText(PlanSite& site, CalcInput input)
+{
+    return FindText(kSiteInputs, site, input);
+}
+
+const std::string* InputText(const PlanSite& site, CalcInput input)
+{
+    return InputText(const_cast<PlanSite&>(site), input);
+}
+
+std::string* InputText(PlanStation& station, CalcInput input)
+{
+    return FindText(kStationInputs, station, input);
+}
+
+const std::string* InputText(const PlanStation& station, CalcInput input)
+{
+    return InputText(const_cast<PlanStation&>(station), input);
+}
 
 PlanSite InitialSite(std::string_view separator)
 {
     PlanSite site;
-    site.h = InitialText(CalcInput::h, separator);
-    site.beta = InitialText(CalcInput::betaStar, separator);
-    site.fstar = InitialText(CalcInput::fStar, separator);
-    site.L = InitialText(CalcInput::L, separator);
+    for (const auto& [input, text] : kSiteInputs)
+        site.*text = InitialText(input, separator);
     site.separator = separator;
     return site;
 }
@@ -19,11 +49,8 @@ PlanSite InitialSite(std::string_view separator)
 PlanStation InitialStation(std::string_view separator)
 {
     PlanStation station;
-    station.H = InitialText(CalcInput::H, separator);
-    station.R = InitialText(CalcInput::R, separator);
-    station.f = InitialText(CalcInput::f, separator);
-    station.P = InitialText(CalcInput::P, separator);
-    station.m = InitialText(CalcInput::m, separator);
+    for (const auto& [input, text] : kStationInputs)
+        station.*text = InitialText(input, separator);
     station.band = InitialInputs::band;
     return station;
 }
@@ -31,16 +58,17 @@ PlanStation InitialStation(std::string_view separator)
 CalcCase CaseOf(const PlanSite& site, const PlanStation& station)
 {
     CalcCase calcCase;
-    calcCase.H = station.H;
-    calcCase.h = site.h;
-    calcCase.R = station.R;
-    calcCase.f = station.f;
-    calcCase.P = station.P;
-    calcCase.m = station.m;
+    const auto take = [&calcCase](CalcInput input, const std::string& text) {
+        if (QuantityOf(input).kind == QuantityKind::WholeNumber)
+            calcCase.Text(input) = text;
+        else
+            calcCase.OptionalText(input) = text;
+    };
+    for (const auto& [input, text] : kSiteInputs)
+        take(input, site.*text);
+    for (const auto& [input, text] : kStationInputs)
+        take(input, station.*text);
     calcCase.band = station.band;
-    calcCase.betaStar = site.beta;
-    calcCase.fStar = site.fstar;
-    calcCase.L = site.L;
     calcCase.separator = site.separator;
     return calcCase;
 }

@@ -4,6 +4,7 @@
 // so a station computes to the same digits there and here.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,35 @@ struct Plan {
 
     bool operator==(const Plan&) const = default;
 };
+
+// Which member holds each input's text, in the order the plan file writes
+// them: the one table by which the file, the windows, the report and the
+// run find a site's or a station's texts.
+template <typename Holder>
+struct InputMember {
+    CalcInput input;
+    std::string Holder::*text;
+};
+inline constexpr std::array<InputMember<PlanSite>, 4> kSiteInputs = {{
+    {CalcInput::h, &PlanSite::h},
+    {CalcInput::betaStar, &PlanSite::beta},
+    {CalcInput::fStar, &PlanSite::fstar},
+    {CalcInput::L, &PlanSite::L},
+}};
+inline constexpr std::array<InputMember<PlanStation>, 5> kStationInputs = {{
+    {CalcInput::H, &PlanStation::H},
+    {CalcInput::R, &PlanStation::R},
+    {CalcInput::f, &PlanStation::f},
+    {CalcInput::P, &PlanStation::P},
+    {CalcInput::m, &PlanStation::m},
+}};
+
+// The text of the input in the site or station; nullptr for an input the
+// other one holds (and for the band, which is no text).
+std::string* InputText(PlanSite& site, CalcInput input);
+const std::string* InputText(const PlanSite& site, CalcInput input);
+std::string* InputText(PlanStation& station, CalcInput input);
+const std::string* InputText(const PlanStation& station, CalcInput input);
 
 // The window's initial texts written with the separator.
 PlanSite InitialSite(std::string_view separator);

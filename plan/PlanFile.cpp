@@ -57,9 +57,21 @@ const char* TypeName(od::json_type type)
     return "unknown";
 }
 
-// The station's texts that take an initial text when left out.
-constexpr std::array<std::string PlanStation::*, 5> kStationTexts = {&PlanStation::H, &PlanStation::R, &PlanStation::f,
-                                                                     &PlanStation::P, &PlanStation::m};
+// The member's key in the file: the batch's key for the input ("beta", "fstar").
+constexpr std::string_view KeyOf(CalcInput input)
+{
+    return QuantityOf(input).key;
+}
+
+// Where in the table the input is that the key names; the table's size for none.
+template <typename Table>
+std::size_t IndexOfKey(const Table& table, std::string_view key)
+{
+    std::size_t at = 0;
+    while (at < table.size() && KeyOf(table[at].input) != key)
+        ++at;
+    return at;
+}
 
 // The keys met in one object, to refuse a key given twice: with "stations"
 // twice, which one the user meant cannot be told, and saving would lose the other.
@@ -351,9 +363,9 @@ private:
         // separator, which may come after the stations in the file.
         const PlanStation initial = InitialStation(plan.site.separator);
         for (std::size_t i = 0; i < plan.stations.size(); ++i)
-            for (std::size_t t = 0; t < kStationTexts.size(); ++t)
+            for (std::size_t t = 0; t < kStationInputs.size(); ++t)
                 if (!(givenTexts_[i] & (1u << t)))
-                    plan.stations[i].*kStationTexts[t] = initial.*kStationTexts[t];
+                    plan.stations[i].*kStationInputs[t].text = initial.*kStationInputs[t].text;
         return plan;
     }
 
@@ -366,21 +378,15 @@ private:
         od::object object;
         Check(value.get_object().get(object));
         KeySet keys;
-        std::optional<std::string> h, beta, fstar, L;
+        std::array<std::optional<std::string>, kSiteInputs.size()> given;
         PlanSite site;
         std::string after;
         for (auto member : object) {
             od::field field;
             Check(std::move(member).get(field));
             const std::string_view key = Key(field, keys);
-            if (key == "h") {
-                h = Text(field.value(), key, where);
-            } else if (key == "beta") {
-                beta = Text(field.value(), key, where);
-            } else if (key == "fstar") {
-                fstar = Text(field.value(), key, where);
-            } else if (key == "L") {
-                L = Text(field.value(), key, where);
+            if (const std::size_t at = IndexOfKey(kSiteInputs, key); at < kSiteInputs.size()) {
+                given[at] = Text(field.value(), key, where);
             } else if (key == "sep") {
                 site.separator = Text(field.value(), key, where);
                 // The texts are read with this separator, so it must be one the
@@ -394,10 +400,8 @@ private:
             after = key;
         }
         const PlanSite initial = InitialSite(site.separator);
-        site.h = h.value_or(initial.h);
-        site.beta = beta.value_or(initial.beta);
-        site.fstar = fstar.value_or(initial.fstar);
-        site.L = L.value_or(initial.L);
+        for (std::size_t t = 0; t < kSiteInputs.size(); ++t)
+            site.*kSiteInputs[t].text = given[t].value_or(initial.*kSiteInputs[t].text);
         return site;
     }
 
@@ -433,7 +437,7 @@ private:
         station.band = InitialInputs::band;
         std::uint8_t given = 0;
         const auto text = [&](std::size_t t, od::field& field, std::string_view key) {
-            station.*kStationTexts[t] = Text(field.value(), key, where);
+            station.*kStationInputs[t].text = Text(field.value(), key, where);
             given |= static_cast<std::uint8_t>(1u << t);
         };
         std::string after;
@@ -447,16 +451,8 @@ private:
                 station.channel = Text(field.value(), key, where);
                 if (station.channel.empty())
                     continue;  // not written back, so nothing is placed after it
-            } else if (key == "H") {
-                text(0, field, key);
-            } else if (key == "R") {
-                text(1, field, key);
-            } else if (key == "f") {
-                text(2, field, key);
-            } else if (key == "P") {
-                text(3, field, key);
-            } else if (key == "m") {
-                text(4, field, key);
+            } else if (const std::size_t at = IndexOfKey(kStationInputs, key); at < kStationInputs.size()) {
+                text(at, field, key);
             } else if (key == "band") {
                 station.band = Band(field.value(), where);
             } else {
@@ -558,10 +554,8 @@ std::string SiteJson(const PlanSite& site)
 {
     std::string out;
     ObjectWriter object(out, 1, site.extras);
-    object.Member("h", JsonText(site.h));
-    object.Member("beta", JsonText(site.beta));
-    object.Member("fstar", JsonText(site.fstar));
-    object.Member("L", JsonText(site.L));
+    for (const auto& [input, text] : kSiteInputs)
+        object.Member(KeyOf(input), JsonText(site.*text));
     object.Member("sep", JsonText(site.separator));
     object.End();
     return out;
@@ -576,11 +570,8 @@ std::string StationJson(const PlanStation& station)
         object.Omitted("channel");
     else
         object.Member("channel", JsonText(station.channel));
-    object.Member("H", JsonText(station.H));
-    object.Member("R", JsonText(station.R));
-    object.Member("f", JsonText(station.f));
-    object.Member("P", JsonText(station.P));
-    object.Member("m", JsonText(station.m));
+    for (const auto& [input, text] : kStationInputs)
+        object.Member(KeyOf(input), JsonText(station.*text));
     object.Member("band", std::to_string(station.band));
     object.End();
     return out;

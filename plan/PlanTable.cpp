@@ -6,19 +6,6 @@
 namespace vexno {
 namespace {
 
-std::optional<CalcInput> InputOf(PlanColumn column)
-{
-    switch (column) {
-    case PlanColumn::H: return CalcInput::H;
-    case PlanColumn::R: return CalcInput::R;
-    case PlanColumn::f: return CalcInput::f;
-    case PlanColumn::P: return CalcInput::P;
-    case PlanColumn::m: return CalcInput::m;
-    case PlanColumn::Band: return CalcInput::band;
-    default: return std::nullopt;
-    }
-}
-
 std::optional<CalcResult> ResultOf(PlanColumn column)
 {
     const int first = static_cast<int>(PlanColumn::r);
@@ -109,6 +96,19 @@ void AppendCsvField(std::string& out, const std::string& field, char fieldSepara
 
 }  // namespace
 
+std::optional<CalcInput> PlanColumnInput(PlanColumn column)
+{
+    switch (column) {
+    case PlanColumn::H: return CalcInput::H;
+    case PlanColumn::R: return CalcInput::R;
+    case PlanColumn::f: return CalcInput::f;
+    case PlanColumn::P: return CalcInput::P;
+    case PlanColumn::m: return CalcInput::m;
+    case PlanColumn::Band: return CalcInput::band;
+    default: return std::nullopt;
+    }
+}
+
 std::string PlanColumnHeader(PlanColumn column)
 {
     if (column == PlanColumn::Name)
@@ -117,7 +117,7 @@ std::string PlanColumnHeader(PlanColumn column)
         return "channel";
     if (column == PlanColumn::Notes)
         return "notes";
-    if (const std::optional<CalcInput> input = InputOf(column))
+    if (const std::optional<CalcInput> input = PlanColumnInput(column))
         return WithUnit(QuantityOf(*input).symbol, QuantityOf(*input).unit);
     const CalcResult result = *ResultOf(column);
     return WithUnit(QuantityOf(result).symbol, QuantityOf(result).unit);
@@ -147,15 +147,13 @@ std::string PlanCell(const PlanStation& station, const StationOutcome& outcome, 
     switch (column) {
     case PlanColumn::Name: return station.name;
     case PlanColumn::Channel: return station.channel;
-    case PlanColumn::H: return station.H;
-    case PlanColumn::R: return station.R;
-    case PlanColumn::f: return station.f;
-    case PlanColumn::P: return station.P;
     case PlanColumn::m: return station.MIsAuto() && !outcome.mUsed.empty() ? "auto: " + outcome.mUsed : station.m;
     case PlanColumn::Band: return std::string(kBandCaptions[static_cast<std::size_t>(station.band - 1)]);
     case PlanColumn::Notes: return StationNotes(outcome);
     default: break;
     }
+    if (const std::optional<CalcInput> input = PlanColumnInput(column))
+        return *InputText(station, *input);
     return outcome.Computed() ? outcome.Result(*ResultOf(column)) : std::string();
 }
 

@@ -4,6 +4,7 @@
 // show these columns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace vexno {
 
 enum class PlanColumn { Name, Channel, H, R, f, P, m, Band, r, hm1, Ea, RootHOverH, ROverR, Gain, Notes, Count };
 inline constexpr int kPlanColumnCount = static_cast<int>(PlanColumn::Count);
+
+// The input a column holds; none for name, channel, results and notes.
+std::optional<CalcInput> PlanColumnInput(PlanColumn column);
 
 // The header of a column: symbol and unit from the quantity table ("H, m").
 std::string PlanColumnHeader(PlanColumn column);

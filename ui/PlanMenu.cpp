@@ -41,10 +41,8 @@ PlanWindowInputs InputsOf(const CalcWindow* window)
         if (!alive)
             return vexno::InitialSite(vexno::DecimalSeparator());
         vexno::PlanSite site;
-        site.h = TextOf(window, vexno::CalcInput::h);
-        site.beta = TextOf(window, vexno::CalcInput::betaStar);
-        site.fstar = TextOf(window, vexno::CalcInput::fStar);
-        site.L = TextOf(window, vexno::CalcInput::L);
+        for (const auto& [input, text] : vexno::kSiteInputs)
+            site.*text = TextOf(window, input);
         site.separator = vexno::DecimalSeparator();
         return site;
     };
@@ -56,11 +54,8 @@ PlanWindowInputs InputsOf(const CalcWindow* window)
             return typed;
         }
         vexno::PlanStation& station = typed.station;
-        station.H = TextOf(window, vexno::CalcInput::H);
-        station.R = TextOf(window, vexno::CalcInput::R);
-        station.f = TextOf(window, vexno::CalcInput::f);
-        station.P = TextOf(window, vexno::CalcInput::P);
-        station.m = TextOf(window, vexno::CalcInput::m);
+        for (const auto& [input, text] : vexno::kStationInputs)
+            station.*text = TextOf(window, input);
         station.band = vexno::InitialInputs::band;  // the window may have none checked; a plan always has one
         for (int button = 1; button <= 4; ++button)
             if (window->isBandChecked(button))

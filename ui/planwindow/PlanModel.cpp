@@ -16,32 +16,25 @@ using vexno::PlanColumn;
 
 namespace {
 
+// The station's text a column holds: name, channel or an input's; nullptr
+// for the band, results and notes.
 template <typename Station>
 auto* TextOf(Station& station, PlanColumn column)
 {
-    switch (column) {
-    case PlanColumn::Name: return &station.name;
-    case PlanColumn::Channel: return &station.channel;
-    case PlanColumn::H: return &station.H;
-    case PlanColumn::R: return &station.R;
-    case PlanColumn::f: return &station.f;
-    case PlanColumn::P: return &station.P;
-    case PlanColumn::m: return &station.m;
-    default: return static_cast<decltype(&station.name)>(nullptr);
-    }
+    if (column == PlanColumn::Name)
+        return &station.name;
+    if (column == PlanColumn::Channel)
+        return &station.channel;
+    const std::optional<vexno::CalcInput> input = vexno::PlanColumnInput(column);
+    return input ? vexno::InputText(station, *input) : nullptr;
 }
 
-// The input a station column holds; nullopt for name, channel and results.
+// The input a station column holds as a text; nullopt for name, channel,
+// band and results.
 std::optional<vexno::CalcInput> InputOf(PlanColumn column)
 {
-    switch (column) {
-    case PlanColumn::H: return vexno::CalcInput::H;
-    case PlanColumn::R: return vexno::CalcInput::R;
-    case PlanColumn::f: return vexno::CalcInput::f;
-    case PlanColumn::P: return vexno::CalcInput::P;
-    case PlanColumn::m: return vexno::CalcInput::m;
-    default: return std::nullopt;
-    }
+    const std::optional<vexno::CalcInput> input = vexno::PlanColumnInput(column);
+    return input == vexno::CalcInput::band ? std::nullopt : input;
 }
 
 // One edit of the plan as the undo stack keeps it: what it does and what
@@ -77,19 +70,9 @@ QString PlanModel::summaryText() const
     return lines.join(u'\n');
 }
 
-const std::string& PlanModel::siteText(const vexno::PlanSite& site, vexno::CalcInput input)
-{
-    switch (input) {
-    case vexno::CalcInput::h: return site.h;
-    case vexno::CalcInput::betaStar: return site.beta;
-    case vexno::CalcInput::fStar: return site.fstar;
-    default: return site.L;
-    }
-}
-
 QString PlanModel::siteNote(vexno::CalcInput input) const
 {
-    return FromUtf8(vexno::InputTextNote(input, siteText(plan_.site, input), plan_.site.separator));
+    return FromUtf8(vexno::InputTextNote(input, *vexno::InputText(plan_.site, input), plan_.site.separator));
 }
 
 QString PlanModel::inputNote(int row, PlanColumn column) const
@@ -107,7 +90,7 @@ QString PlanModel::inputNote(int row, PlanColumn column) const
 QString PlanModel::markedInputsSentence() const
 {
     QStringList site;
-    for (const vexno::CalcInput input : kSiteInputs)
+    for (const auto& [input, text] : vexno::kSiteInputs)
         if (!siteNote(input).isEmpty())
             site.append(FromUtf8(std::string(vexno::QuantityOf(input).symbol)));
     QStringList counted, failed;
@@ -172,11 +155,8 @@ void PlanModel::push(const QString& text, std::function<void()> redo, std::funct
 
 void PlanModel::setSite(vexno::PlanSite site)
 {
-    using vexno::CalcInput;
-    site.h = vexno::WithoutUnit(CalcInput::h, site.h, site.separator);
-    site.beta = vexno::WithoutUnit(CalcInput::betaStar, site.beta, site.separator);
-    site.fstar = vexno::WithoutUnit(CalcInput::fStar, site.fstar, site.separator);
-    site.L = vexno::WithoutUnit(CalcInput::L, site.L, site.separator);
+    for (const auto& [input, text] : vexno::kSiteInputs)
+        site.*text = vexno::WithoutUnit(input, site.*text, site.separator);
     if (site == plan_.site) {
         emit siteChanged();  // a unit taken off still shows in the field
         return;

@@ -34,10 +34,6 @@ public:
     QString inputNotes(int row) const;
     // Those, then the run's warnings and failure: the notes column.
     QString notesText(int row) const;
-    // The site's inputs in the window's order (h, beta*, f*, L) and their texts.
-    static constexpr std::array<vexno::CalcInput, 4> kSiteInputs = {vexno::CalcInput::h, vexno::CalcInput::betaStar,
-                                                                    vexno::CalcInput::fStar, vexno::CalcInput::L};
-    static const std::string& siteText(const vexno::PlanSite& site, vexno::CalcInput input);
     QString siteNote(vexno::CalcInput input) const;
 
     // Replaces the whole plan and computes every station; forgets the undo

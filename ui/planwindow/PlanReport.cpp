@@ -87,10 +87,10 @@ QString ShortNote(const PlanModel& model, int row)
 QString SiteHtml(const vexno::PlanSite& site)
 {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const vexno::CalcInput input : PlanModel::kSiteInputs) {
+    for (const auto& [input, text] : vexno::kSiteInputs) {
         const vexno::Quantity& quantity = vexno::QuantityOf(input);
         html += QStringLiteral("<td style=\"white-space:nowrap\">%1 = %2 %3&nbsp;&nbsp;&nbsp;</td>")
-                    .arg(Html(quantity.spokenSymbol), Html(PlanModel::siteText(site, input)), Html(quantity.unit));
+                    .arg(Html(quantity.spokenSymbol), Html(site.*text), Html(quantity.unit));
     }
     return html + QStringLiteral("</tr></table>");
 }

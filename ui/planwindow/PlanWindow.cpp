@@ -52,11 +52,11 @@
 
 namespace {
 
-constexpr auto kSiteInputs = PlanModel::kSiteInputs;
+using vexno::kSiteInputs;
 
 std::string& SiteText(vexno::PlanSite& site, std::size_t at)
 {
-    return const_cast<std::string&>(PlanModel::siteText(site, kSiteInputs[at]));
+    return site.*kSiteInputs[at].text;
 }
 
 const QString kFileFilter =
@@ -240,7 +240,7 @@ QWidget* PlanWindow::buildSite()
     group->setObjectName(QStringLiteral("PlanSite"));
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
-        const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i]);
+        const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i].input);
         auto* label =
             new QLabel(FromUtf8(quantity.symbol) +
                            (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
@@ -401,7 +401,7 @@ void PlanWindow::showSite()
     for (std::size_t i = 0; i < siteEdits_.size(); ++i) {
         if (const QString text = QString::fromStdString(SiteText(copy, i)); siteEdits_[i]->text() != text)
             siteEdits_[i]->setText(text);
-        siteEdits_[i]->setNote(model_->siteNote(kSiteInputs[i]));
+        siteEdits_[i]->setNote(model_->siteNote(kSiteInputs[i].input));
     }
     separatorLabel_->setText(
         tr("The plan's numbers are written with “%1”").arg(QString::fromStdString(site.separator)));
