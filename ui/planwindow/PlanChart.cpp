@@ -110,9 +110,14 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
     // Rows that change lose their curve; the drawing follows on
     // summaryChanged, which the model sends after every change.
     connect(model_, &QAbstractItemModel::modelReset, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsMoved, this, &PlanChart::forgetAll);
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { insertRows(first, last); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { removeRows(first, last); });
+    connect(model_, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                moveRows(first, last, destination);
+            });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 forgetRows(topLeft.row(), bottomRight.row());
@@ -164,6 +169,53 @@ void PlanChart::redraw()
     updateTitleAndLegend(chosen.size());
 }
 
+void PlanChart::insertRows(int first, int last)
+{
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    points_.insert(points_.begin() + at, count, {});
+    known_.insert(known_.begin() + at, count, false);
+    stationMarks_.insert(stationMarks_.begin() + at, count, std::nullopt);
+    markKnown_.insert(markKnown_.begin() + at, count, false);
+    for (int& station : shown_)
+        if (station >= first)
+            station += last - first + 1;
+}
+
+void PlanChart::removeRows(int first, int last)
+{
+    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last) + 1;
+    points_.erase(points_.begin() + from, points_.begin() + to);
+    known_.erase(known_.begin() + from, known_.begin() + to);
+    stationMarks_.erase(stationMarks_.begin() + from, stationMarks_.begin() + to);
+    markKnown_.erase(markKnown_.begin() + from, markKnown_.begin() + to);
+    for (int& station : shown_)
+        station = station > last ? station - (last - first + 1) : station >= first ? -1 : station;
+}
+
+void PlanChart::moveRows(int first, int last, int destination)
+{
+    // Qt names the row the moved ones go before, counted before the move.
+    const int count = last - first + 1;
+    const bool down = destination > last;
+    const int begin = down ? first : destination, middle = down ? last + 1 : first, end = down ? destination : last + 1;
+    auto rotate = [begin, middle, end](auto& rows) {
+        std::rotate(rows.begin() + begin, rows.begin() + middle, rows.begin() + end);
+    };
+    rotate(points_);
+    rotate(known_);
+    rotate(stationMarks_);
+    rotate(markKnown_);
+    for (int& station : shown_) {
+        if (station < begin || station >= end)
+            continue;
+        if (station >= first && station <= last)
+            station += down ? destination - last - 1 : destination - first;
+        else
+            station += down ? -count : count;
+    }
+}
+
 const std::optional<PlanChart::Mark>& PlanChart::markOf(int station)
 {
     const auto at = static_cast<std::size_t>(station);
@@ -186,7 +238,7 @@ void PlanChart::collectMarks()
     marks_.reserve(markKnown_.size());
     for (int station = 0; station < static_cast<int>(markKnown_.size()); ++station)
         if (const std::optional<Mark>& mark = markOf(station))
-            marks_.push_back(*mark);
+            marks_.push_back({station, mark->R, mark->gain});  // its row may have moved since
 }
 
 std::vector<PlanChart::Mark> PlanChart::chooseCurves() const

@@ -46,6 +46,10 @@ private:
 
     void forgetAll();
     void forgetRows(int first, int last);
+    // Rows added, removed or moved keep what is known of the other stations.
+    void insertRows(int first, int last);
+    void removeRows(int first, int last);
+    void moveRows(int first, int last, int destination);
     const std::optional<Mark>& markOf(int station);
     // Redraws in steps, each with one job.
     void redraw();

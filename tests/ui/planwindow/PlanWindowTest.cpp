@@ -688,6 +688,7 @@ private slots:
             plan.stations.push_back(vexno::InitialStation(","));
             plan.stations.back().name = "S" + std::to_string(i + 1);
             plan.stations.back().R = std::to_string(5 + (i * 7) % 60);
+            plan.stations.back().H = std::to_string(150 + (i * 37) % 300);  // a curve of its own
         }
         model()->setPlan(plan);
         auto site = [this](std::string h) {
@@ -704,7 +705,7 @@ private slots:
             {"the site", [&] { site("25"); }},
             {"a station added", [&] { model()->insertStation(2, plan.stations[5]); }},
             {"a station deleted", [&] { model()->removeStation(7); }},
-            {"a station moved", [&] { model()->moveStation(4, +1); }},
+            {"a station moved", [&] { model()->moveStation(5, +1); }},
             {"two undone", [&] { undo->undo(), undo->undo(); }},
             {"one redone", [&] { undo->redo(); }},
             {"all undone", [&] { undo->setIndex(0); }},
