@@ -10,6 +10,7 @@
 #include "calc/RunCase.h"
 #include "cli/BatchLine.h"
 #include "cli/OutcomeJson.h"
+#include "cli/PlainBatchLine.h"
 
 namespace {
 
@@ -31,11 +32,19 @@ void ReadLine(benchmark::State& state)
     BatchLineReader reader;
     BatchLine line;
     for (auto _ : state) {
-        reader.Read(padded.data(), kLine.size(), line);
-        benchmark::DoNotOptimize(line.calcCase.H.data());
+        if (!ReadPlainLine(kLine, line))
+            reader.Read(padded.data(), kLine.size(), line);
+        benchmark::DoNotOptimize(line.texts.H.data());
     }
 }
 BENCHMARK(ReadLine);
+
+// Keeps the six texts, as the answer line would be given them.
+class KeptTexts final : public ResultTexts {
+public:
+    void Write(CalcResult result, std::string_view text) override { texts[static_cast<std::size_t>(result)] = text; }
+    TCalcResults texts;
+};
 
 void RunLine(benchmark::State& state)
 {
@@ -44,9 +53,10 @@ void RunLine(benchmark::State& state)
     BatchLine line;
     reader.Read(padded.data(), kLine.size(), line);
     CaseOutcome outcome;
+    KeptTexts results;
     for (auto _ : state) {
-        RunCase(line.calcCase, outcome);
-        benchmark::DoNotOptimize(outcome.results->data());
+        benchmark::DoNotOptimize(RunCase(line.texts, outcome, results));
+        benchmark::DoNotOptimize(results.texts.data());
     }
 }
 BENCHMARK(RunLine);
@@ -57,11 +67,16 @@ void WriteAnswer(benchmark::State& state)
     BatchLineReader reader;
     BatchLine line;
     reader.Read(padded.data(), kLine.size(), line);
-    const CaseOutcome outcome = RunCase(line.calcCase);
+    CaseOutcome outcome;
+    KeptTexts results;
+    RunCase(line.texts, outcome, results);
     std::string out;
     for (auto _ : state) {
         out.clear();
-        AppendAnswerLine(out, line.rawId, outcome);
+        AnswerLine answer(out, line.rawId, outcome, line.texts.separator);
+        for (std::size_t i = 0; i < results.texts.size(); ++i)
+            answer.Write(static_cast<CalcResult>(i), results.texts[i]);
+        answer.Finish(true);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -76,9 +91,10 @@ void WholeLine(benchmark::State& state)
     std::string out;
     for (auto _ : state) {
         out.clear();
-        reader.Read(padded.data(), kLine.size(), line);
-        RunCase(line.calcCase, outcome);
-        AppendAnswerLine(out, line.rawId, outcome);
+        if (!ReadPlainLine(kLine, line))
+            reader.Read(padded.data(), kLine.size(), line);
+        AnswerLine answer(out, line.rawId, outcome, line.texts.separator);
+        answer.Finish(RunCase(line.texts, outcome, answer));
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -83,12 +83,12 @@ MChart::MChart(std::span<const MChartCurveTable> curves) : curves_(curves.begin(
         cubics_.emplace_back(curve.points);
 }
 
-double MChart::m(std::size_t curve, double rOverR) const
+double MChart::MAt(std::size_t curve, double rOverR) const
 {
     const double own = cubics_[curve](rOverR);
-    if (curve == 0 || rOverR > endR(curve - 1))
+    if (curve == 0 || rOverR > EndR(curve - 1))
         return own;
-    return std::min(own, m(curve - 1, rOverR));
+    return std::min(own, MAt(curve - 1, rOverR));
 }
 
 }  // namespace vexno

@@ -24,16 +24,16 @@ public:
     explicit MChart(std::span<const MChartCurveTable> curves);
 
     // Curves by rising sqrt(h/H), which is from the highest to the lowest.
-    std::size_t count() const { return curves_.size(); }
-    double ratio(std::size_t curve) const { return curves_[curve].rootHOverH; }
-    std::span<const CurvePoint> points(std::size_t curve) const { return curves_[curve].points; }
-    double endR(std::size_t curve) const { return cubics_[curve].lastX(); }
+    std::size_t Count() const { return curves_.size(); }
+    double Ratio(std::size_t curve) const { return curves_[curve].rootHOverH; }
+    std::span<const CurvePoint> Points(std::size_t curve) const { return curves_[curve].points; }
+    double EndR(std::size_t curve) const { return cubics_[curve].LastX(); }
 
     // m on the curve at R/r (held to the curve's range), as the chart draws
     // it: smooth between the points (MonotoneCubic), and never above the
     // curve before it, so where two curves meet they run as one line and
     // part where the lower one's points take it below.
-    double m(std::size_t curve, double rOverR) const;
+    double MAt(std::size_t curve, double rOverR) const;
 
 private:
     std::vector<MChartCurveTable> curves_;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/MChart.h"
@@ -13,12 +14,29 @@ namespace {
 // How close to a curve, or to a curve's end, still counts as on it.
 constexpr double kTolerance = 1e-9;
 
+// The value with three decimals, rounded from its exact binary value; "?"
+// where it does not fit.
+std::string ThreeDecimals(double value)
+{
+    char buffer[64];
+#if defined(__EMSCRIPTEN__)
+    // The WebAssembly build's library has no floating-point to_chars. Its
+    // printf rounds the exact value the same way, and the web page never
+    // leaves the C locale, whose decimal point is '.'.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return "?";
+    return std::string(buffer, static_cast<std::size_t>(length));
+#else
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+#endif
+}
+
 // A ratio for the words: up to three decimals, trailing zeros dropped.
 std::string Number(double value, std::string_view separator)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("?");
+    std::string text = ThreeDecimals(value);
     if (const auto point = text.find('.'); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -81,19 +99,19 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
 {
     const MChart& chart = MChart::Chart();
     const Words say{separator, rootName};
-    const std::size_t last = chart.count() - 1;
+    const std::size_t last = chart.Count() - 1;
 
     if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || rOverR < -kTolerance)
         return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
                                                     " are not a point of the chart, whose R/r " +
                                                     "runs from 0 to 1: the chart gives no m.");
-    if (rootHOverH < chart.ratio(0) - kTolerance)
-        return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.ratio(0)) +
+    if (rootHOverH < chart.Ratio(0) - kTolerance)
+        return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.Ratio(0)) +
                                                           ", the smallest value the chart has a curve for: the " +
                                                           "chart gives no m.");
-    if (rootHOverH > chart.ratio(last) + kTolerance)
+    if (rootHOverH > chart.Ratio(last) + kTolerance)
         return Outside(MChartPlace::AboveHighestCurve,
-                       say.root(rootHOverH) + " is above " + say.n(chart.ratio(last)) +
+                       say.root(rootHOverH) + " is above " + say.n(chart.Ratio(last)) +
                            ", the largest value the chart has a curve for: the chart gives no m.",
                        last);
     const double shownR = rOverR;  // the words name the point as given
@@ -101,32 +119,32 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
 
     // The curve the point lies on, or the pair it lies between.
     std::size_t above = 0;
-    while (above < last && rootHOverH > chart.ratio(above + 1) - kTolerance)
+    while (above < last && rootHOverH > chart.Ratio(above + 1) - kTolerance)
         ++above;
-    const bool onCurve = std::abs(rootHOverH - chart.ratio(above)) <= kTolerance;
+    const bool onCurve = std::abs(rootHOverH - chart.Ratio(above)) <= kTolerance;
     const std::size_t below = onCurve ? above : above + 1;
 
     // The chart ends where the first of the enclosing curves ends.
-    const std::size_t ending = chart.endR(below) < chart.endR(above) ? below : above;
-    const double end = chart.endR(ending);
+    const std::size_t ending = chart.EndR(below) < chart.EndR(above) ? below : above;
+    const double end = chart.EndR(ending);
     if (rOverR > end + kTolerance)
         return Outside(MChartPlace::BeyondCurveEnd,
-                       say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.ratio(ending)) +
-                           ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.m(ending, end)) +
+                       say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.Ratio(ending)) +
+                           ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.MAt(ending, end)) +
                            ": the chart gives no m.",
                        ending);
     rOverR = std::min(rOverR, end);
 
     if (onCurve)
-        return Inside(MChartPlace::OnCurve, chart.m(above, rOverR), above,
-                      say.r(shownR) + " on the curve " + say.root(chart.ratio(above)), separator);
+        return Inside(MChartPlace::OnCurve, chart.MAt(above, rOverR), above,
+                      say.r(shownR) + " on the curve " + say.root(chart.Ratio(above)), separator);
 
-    const double upper = chart.m(above, rOverR);
-    const double lower = chart.m(below, rOverR);
-    const double share = (rootHOverH - chart.ratio(above)) / (chart.ratio(below) - chart.ratio(above));
+    const double upper = chart.MAt(above, rOverR);
+    const double lower = chart.MAt(below, rOverR);
+    const double share = (rootHOverH - chart.Ratio(above)) / (chart.Ratio(below) - chart.Ratio(above));
     return Inside(MChartPlace::BetweenCurves, upper + share * (lower - upper), above,
-                  say.r(shownR) + " and " + say.root(rootHOverH) + ", between the curves " + say.n(chart.ratio(above)) +
-                      " and " + say.n(chart.ratio(below)),
+                  say.r(shownR) + " and " + say.root(rootHOverH) + ", between the curves " + say.n(chart.Ratio(above)) +
+                      " and " + say.n(chart.Ratio(below)),
                   separator);
 }
 

@@ -53,12 +53,12 @@ MonotoneCubic::MonotoneCubic(std::span<const CurvePoint> points) : points_(point
     tangents_[n - 1] = EndTangent(widths[n - 2], widths[n - 3], slopes[n - 2], slopes[n - 3]);
 }
 
-double MonotoneCubic::firstX() const
+double MonotoneCubic::FirstX() const
 {
     return points_.empty() ? 0 : points_.front().x;
 }
 
-double MonotoneCubic::lastX() const
+double MonotoneCubic::LastX() const
 {
     return points_.empty() ? 0 : points_.back().x;
 }
@@ -67,7 +67,7 @@ double MonotoneCubic::operator()(double x) const
 {
     if (points_.size() < 2)
         return points_.empty() ? 0 : points_.front().y;
-    x = std::clamp(x, firstX(), lastX());
+    x = std::clamp(x, FirstX(), LastX());
     // The interval [x_k, x_k+1] that holds x.
     const auto upper = std::upper_bound(points_.begin() + 1, points_.end() - 1, x,
                                         [](double value, const CurvePoint& p) { return value < p.x; });

@@ -20,9 +20,9 @@ public:
     // The points in order of strictly rising x; at least two.
     explicit MonotoneCubic(std::span<const CurvePoint> points);
 
-    double firstX() const;
-    double lastX() const;
-    // The curve's value at x; x is held to [firstX(), lastX()].
+    double FirstX() const;
+    double LastX() const;
+    // The curve's value at x; x is held to [FirstX(), LastX()].
     double operator()(double x) const;
 
 private:

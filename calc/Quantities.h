@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "calc/Calculate.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 
@@ -32,8 +33,11 @@ struct Quantity {
     std::string_view key;
     // The symbol as a screen reader or a tooltip shows it ("√(h/H)").
     std::string_view spokenSymbol;
+    // The next four are written in English and marked for the catalogues:
+    // screen readers and --help speak them in the user's language
+    // (Translated), the JSON layouts and the text mode's results keep them.
     std::string_view unit;       // SI spelling: "W", "dB", "dB/m"; "" for a pure number
-    std::string_view unitWords;  // the unit spelled out: "watts"
+    std::string_view unitWords;  // the unit spelled out, as it reads after "in": "watts"
     std::string_view meaning;    // what the help text says it is
     std::string_view hint;       // a further sentence for descriptions, or ""
     // The window's initial text, '.' standing for the decimal separator; the
@@ -47,39 +51,47 @@ struct Quantity {
 
 // The ten inputs in the order a run reads them.
 inline constexpr std::array<Quantity, kCalcInputCount> kInputQuantities = {{
-    {QuantityKind::WholeNumber, "H", "H", "H", "m", "metres", "transmitter antenna height", "", "450", "H", "m"},
-    {QuantityKind::WholeNumber, "h", "h", "h", "m", "metres", "receiver antenna height", "", "10", "h", "m"},
-    {QuantityKind::WholeNumber, "R", "R", "R", "km", "kilometres", "distance between transmitter and receiver", "", "1",
-     "R", "km"},
-    {QuantityKind::WholeNumber, "f", "f", "f", "MHz", "megahertz", "middle frequency of the channel",
-     "The f? button shows the TV channel table to look it up in.", "500", "f", "MHz"},
-    {QuantityKind::WholeNumber, "P", "P", "P", "W", "watts",
-     "effective power (antenna output power) of the transmitter", "", "5000", "P", "Wt"},
-    {QuantityKind::DecimalText, "m", "m", "m", "", "", "coefficient depending on H, h, r and R",
-     "Read it off the chart that the m? button shows, after a first calculation with the heights and the distance.",
+    // Translators: a unit as written after a number ("m"), then the unit in
+    // words as it reads after "in" (", in metres": the prepositional case).
+    {QuantityKind::WholeNumber, "H", "H", "H", Translatable("m"), Translatable("metres"),
+     Translatable("transmitter antenna height"), "", "450", "H", "m"},
+    {QuantityKind::WholeNumber, "h", "h", "h", Translatable("m"), Translatable("metres"),
+     Translatable("receiver antenna height"), "", "10", "h", "m"},
+    {QuantityKind::WholeNumber, "R", "R", "R", Translatable("km"), Translatable("kilometres"),
+     Translatable("distance between transmitter and receiver"), "", "1", "R", "km"},
+    {QuantityKind::WholeNumber, "f", "f", "f", Translatable("MHz"), Translatable("megahertz"),
+     Translatable("middle frequency of the channel"),
+     Translatable("The f? button shows the TV channel table to look it up in."), "500", "f", "MHz"},
+    {QuantityKind::WholeNumber, "P", "P", "P", Translatable("W"), Translatable("watts"),
+     Translatable("effective power (antenna output power) of the transmitter"), "", "5000", "P", "Wt"},
+    {QuantityKind::DecimalText, "m", "m", "m", "", "", Translatable("coefficient depending on H, h, r and R"),
+     Translatable("Read it off the chart that the m? button shows, after a first calculation with the heights and the "
+                  "distance."),
      "0.63", "m", ""},
-    {QuantityKind::Choice, "band", "band", "band", "", "", "television band for which the receiving antenna is meant",
-     "", "4", "", ""},
-    {QuantityKind::DecimalText, "beta*", "beta", "beta*", "dB/m", "decibels per metre",
-     "declared attenuation of the feeder at f*", "", "0.1", "beta*", "db/m"},
-    {QuantityKind::WholeNumber, "f*", "fstar", "f*", "MHz", "megahertz", "frequency at which beta* is declared", "",
-     "100", "f*", "MHz"},
-    {QuantityKind::WholeNumber, "L", "L", "L", "m", "metres", "length of the feeder", "", "15", "L", "m"},
+    {QuantityKind::Choice, "band", "band", "band", "", "",
+     Translatable("television band for which the receiving antenna is meant"), "", "4", "", ""},
+    {QuantityKind::DecimalText, "beta*", "beta", "beta*", Translatable("dB/m"), Translatable("decibels per metre"),
+     Translatable("declared attenuation of the feeder at f*"), "", "0.1", "beta*", "db/m"},
+    {QuantityKind::WholeNumber, "f*", "fstar", "f*", Translatable("MHz"), Translatable("megahertz"),
+     Translatable("frequency at which beta* is declared"), "", "100", "f*", "MHz"},
+    {QuantityKind::WholeNumber, "L", "L", "L", Translatable("m"), Translatable("metres"),
+     Translatable("length of the feeder"), "", "15", "L", "m"},
 }};
 
 // The six results in the order a run writes them.
 inline constexpr std::array<Quantity, kCalcResultCount> kResultQuantities = {{
-    {QuantityKind::Result, "r", "", "r", "km", "kilometres", "maximum receive radius (radio horizon)", "", "", "r",
-     "km"},
-    {QuantityKind::Result, "hm1", "", "hm1", "m", "metres", "height of the first maximum of the field intensity", "",
-     "", "hm1", "m"},
-    {QuantityKind::Result, "Ea", "", "Ea", "mV/m", "millivolts per metre", "field intensity", "", "", "Ea", "mV/m"},
-    {QuantityKind::Result, "sqrt(h/H)", "", "√(h/H)", "", "", "square root of h/H, needed to define m",
-     "With R/r it picks the point on the m chart.", "", "\\/(h/H)", ""},
-    {QuantityKind::Result, "R/r", "", "R/r", "", "", "R divided by r, needed to define m",
-     "With √(h/H) it picks the point on the m chart.", "", "R/r", ""},
-    {QuantityKind::Result, "gain", "", "gain", "dB", "decibels",
-     "antenna amplification (with amplifier) your case needs", "", "", "", "db"},
+    {QuantityKind::Result, "r", "", "r", Translatable("km"), Translatable("kilometres"),
+     Translatable("maximum receive radius (radio horizon)"), "", "", "r", "km"},
+    {QuantityKind::Result, "hm1", "", "hm1", Translatable("m"), Translatable("metres"),
+     Translatable("height of the first maximum of the field intensity"), "", "", "hm1", "m"},
+    {QuantityKind::Result, "Ea", "", "Ea", Translatable("mV/m"), Translatable("millivolts per metre"),
+     Translatable("field intensity"), "", "", "Ea", "mV/m"},
+    {QuantityKind::Result, "sqrt(h/H)", "", "√(h/H)", "", "", Translatable("square root of h/H, needed to define m"),
+     Translatable("With R/r it picks the point on the m chart."), "", "\\/(h/H)", ""},
+    {QuantityKind::Result, "R/r", "", "R/r", "", "", Translatable("R divided by r, needed to define m"),
+     Translatable("With √(h/H) it picks the point on the m chart."), "", "R/r", ""},
+    {QuantityKind::Result, "gain", "", "gain", Translatable("dB"), Translatable("decibels"),
+     Translatable("antenna amplification (with amplifier) your case needs"), "", "", "", "db"},
 }};
 
 // The band buttons' captions, button 1 to 4.

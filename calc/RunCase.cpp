@@ -14,8 +14,8 @@ namespace {
 // A host whose inputs are the case's texts, as typed into the window.
 class TypedTextsHost : public CalcHost {
 public:
-    TypedTextsHost(const CalcCase& calcCase, std::string_view separator, CaseOutcome& outcome)
-        : case_(calcCase), separator_(separator), outcome_(outcome)
+    TypedTextsHost(const CaseTexts& texts, std::string_view separator, CaseOutcome& outcome, ResultTexts& results)
+        : case_(texts), separator_(separator), outcome_(outcome), results_(results)
     {
     }
 
@@ -30,12 +30,12 @@ public:
         if (input == CalcInput::m) {
             if (case_.m == kAutoM)
                 return MOffChart();
-            return case_.m.value_or(InitialInputs::mText(separator_));
+            return case_.m ? std::string(*case_.m) : InitialInputs::mText(separator_);
         }
-        return case_.betaStar.value_or(InitialInputs::betaStarText(separator_));
+        return case_.betaStar ? std::string(*case_.betaStar) : InitialInputs::betaStarText(separator_);
     }
 
-    std::optional<std::string> ReadSpinText(CalcInput input) override { return case_.Text(input); }
+    std::optional<std::string> ReadSpinText(CalcInput input) override { return std::string(case_.Text(input)); }
 
     bool IsBandChecked(int button) override { return button == case_.band; }
 
@@ -54,12 +54,7 @@ public:
             outcome_.notes.emplace_back(note);
     }
 
-    void WriteResult(CalcResult result, std::string_view text) override
-    {
-        if (!outcome_.results)
-            outcome_.results.emplace();
-        (*outcome_.results)[static_cast<std::size_t>(result)] = text;
-    }
+    void WriteResult(CalcResult result, std::string_view text) override { results_.Write(result, text); }
 
     void Fail(const CalcFailure& failure) override { outcome_.failure = failure; }
 
@@ -83,8 +78,26 @@ private:
         return reading.mText;
     }
 
-    const CalcCase& case_;
+    const CaseTexts& case_;
     std::string_view separator_;
+    CaseOutcome& outcome_;
+    ResultTexts& results_;
+};
+
+// Keeps the texts in the outcome, whose strings keep their storage from run
+// to run.
+class OutcomeResults final : public ResultTexts {
+public:
+    explicit OutcomeResults(CaseOutcome& outcome) : outcome_(outcome) {}
+
+    void Write(CalcResult result, std::string_view text) override
+    {
+        if (!outcome_.results)
+            outcome_.results.emplace();
+        (*outcome_.results)[static_cast<std::size_t>(result)] = text;
+    }
+
+private:
     CaseOutcome& outcome_;
 };
 
@@ -117,6 +130,38 @@ std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
     return input == CalcInput::m ? m : betaStar;
 }
 
+std::string_view& CaseTexts::Text(CalcInput input)
+{
+    switch (input) {
+    case CalcInput::H: return H;
+    case CalcInput::h: return h;
+    case CalcInput::R: return R;
+    case CalcInput::f: return f;
+    case CalcInput::P: return P;
+    case CalcInput::fStar: return fStar;
+    default: return L;
+    }
+}
+
+CaseTexts TextsOf(const CalcCase& calcCase)
+{
+    CaseTexts texts;
+    texts.H = calcCase.H;
+    texts.h = calcCase.h;
+    texts.R = calcCase.R;
+    texts.f = calcCase.f;
+    texts.P = calcCase.P;
+    if (calcCase.m)
+        texts.m = *calcCase.m;
+    if (calcCase.betaStar)
+        texts.betaStar = *calcCase.betaStar;
+    texts.fStar = calcCase.fStar;
+    texts.L = calcCase.L;
+    texts.band = calcCase.band;
+    texts.separator = calcCase.separator;
+    return texts;
+}
+
 CaseOutcome RunCase(const CalcCase& calcCase)
 {
     CaseOutcome outcome;
@@ -126,17 +171,23 @@ CaseOutcome RunCase(const CalcCase& calcCase)
 
 void RunCase(const CalcCase& calcCase, CaseOutcome& outcome)
 {
-    const std::string_view separator = UsableSeparator(calcCase.separator);
+    OutcomeResults results(outcome);
+    if (!RunCase(TextsOf(calcCase), outcome, results))
+        outcome.results.reset();
+}
+
+bool RunCase(const CaseTexts& texts, CaseOutcome& outcome, ResultTexts& results)
+{
+    const std::string_view separator = UsableSeparator(texts.separator);
     outcome.messages.clear();
     outcome.notes.clear();
     outcome.mFromChart.clear();
     outcome.failure.reset();
-    // A successful run overwrites all six texts; a failed one writes none.
-    TypedTextsHost host(calcCase, separator, outcome);
+    // A successful run writes all six texts; a failed one writes none.
+    TypedTextsHost host(texts, separator, outcome, results);
     TWorkingValues work;
     if (Calculate(work, host, separator))
-        return;
-    outcome.results.reset();
+        return true;
     // The inputs at fault that counted as 0 for not being whole numbers.
     if (HasNotWholeNumbers(*outcome.failure)) {
         for (std::string& note : ExplainFailure(*outcome.failure, separator).notes) {
@@ -145,6 +196,7 @@ void RunCase(const CalcCase& calcCase, CaseOutcome& outcome)
                 outcome.notes.push_back(std::move(note));
         }
     }
+    return false;
 }
 
 }  // namespace vexno

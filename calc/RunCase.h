@@ -37,6 +37,36 @@ private:
     static std::string Initial(CalcInput input) { return std::string(QuantityOf(input).initialText); }
 };
 
+// The same inputs as views of texts the caller keeps, such as a line of the
+// batch: nothing is copied to run the case.
+struct CaseTexts {
+    std::string_view H = QuantityOf(CalcInput::H).initialText, h = QuantityOf(CalcInput::h).initialText,
+                     R = QuantityOf(CalcInput::R).initialText, f = QuantityOf(CalcInput::f).initialText,
+                     P = QuantityOf(CalcInput::P).initialText;
+    std::optional<std::string_view> m, betaStar;  // as in CalcCase
+    std::string_view fStar = QuantityOf(CalcInput::fStar).initialText, L = QuantityOf(CalcInput::L).initialText;
+    int band = InitialInputs::band;
+    std::string_view separator = ".";
+
+    std::string_view& Text(CalcInput input);
+    std::string_view Text(CalcInput input) const { return const_cast<CaseTexts*>(this)->Text(input); }
+    std::optional<std::string_view>& OptionalText(CalcInput input) { return input == CalcInput::m ? m : betaStar; }
+
+    bool operator==(const CaseTexts&) const = default;  // the same texts, wherever they are
+};
+
+// Views of the case's texts, valid while the case is.
+CaseTexts TextsOf(const CalcCase& calcCase);
+
+// Where a successful run's six texts go, for callers that write them
+// straight into output of their own instead of keeping them.
+class ResultTexts {
+public:
+    virtual ~ResultTexts() = default;
+    // Called for each result in CalcResult order, once all six are made.
+    virtual void Write(CalcResult result, std::string_view text) = 0;
+};
+
 struct CaseOutcome {
     std::vector<std::string> messages;    // warning texts, in order, exactly as the window shows them
     std::optional<TCalcResults> results;  // the six texts after a successful run
@@ -54,5 +84,9 @@ struct CaseOutcome {
 CaseOutcome RunCase(const CalcCase& calcCase);
 // The same into an outcome used before, whose texts keep their storage.
 void RunCase(const CalcCase& calcCase, CaseOutcome& outcome);
+// The same on views, with a successful run's texts given to results instead
+// of kept in outcome.results, which stays unset. Returns whether the run
+// succeeded; the failure, messages and notes are in outcome either way.
+bool RunCase(const CaseTexts& texts, CaseOutcome& outcome, ResultTexts& results);
 
 }  // namespace vexno

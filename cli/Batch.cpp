@@ -25,7 +25,7 @@
 
 #include "calc/Fpu.h"
 #include "cli/BatchLine.h"
-#include "cli/OutcomeJson.h"
+#include "cli/LineAnswerer.h"
 
 namespace vexno {
 namespace {
@@ -36,46 +36,10 @@ constexpr std::size_t kReadBytes = 32 * 1024;
 
 constexpr const char* kOutOfMemory = "out of memory";
 
-constexpr std::string_view kOverlongProblem = "the line is longer than 1 MiB (1048576 bytes)";
-
 std::string ErrorText(const char* what, int error)
 {
     return std::string(what) + ": " + std::strerror(error);
 }
-
-// Turns lines into answer lines; one per thread.
-class LineAnswerer {
-public:
-    // Appends the answer and its newline. kLinePadding bytes after the line
-    // must be readable.
-    void Answer(const char* data, std::size_t size, std::string& out)
-    {
-        if (size > kMaxLineBytes) {
-            AnswerOverlong(out);
-            return;
-        }
-        reader_.Read(data, size, line_);
-        if (line_.problem.empty()) {
-            RunCase(line_.calcCase, outcome_);
-            AppendAnswerLine(out, line_.rawId, outcome_);
-        } else {
-            AppendInputErrorLine(out, line_.rawId, line_.problem);
-        }
-        out += '\n';
-    }
-
-    // The answer to a line too long to be read, kept or not.
-    static void AnswerOverlong(std::string& out)
-    {
-        AppendInputErrorLine(out, {}, kOverlongProblem);
-        out += '\n';
-    }
-
-private:
-    BatchLineReader reader_;
-    BatchLine line_;
-    CaseOutcome outcome_;
-};
 
 // Lines read in one block, and their answers once a worker has written them.
 struct Chunk {

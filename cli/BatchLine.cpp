@@ -10,6 +10,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "cli/BatchKeys.h"
 #include "plan/JsonSyntax.h"
 
 namespace vexno {
@@ -22,52 +23,6 @@ static_assert(kLinePadding >= simdjson::SIMDJSON_PADDING);
 // Deeper nesting than any id needs is refused before it can exhaust the
 // stack: a line may nest at most this many objects and arrays.
 constexpr std::size_t kMaxNesting = 64;
-
-// A line's keys: the inputs' keys from the quantity table (by their
-// CalcInput number), then the batch's own two.
-constexpr int kSep = kCalcInputCount, kId = kCalcInputCount + 1;
-
-// The inputs whose key is one letter, by that letter (most keys are).
-constexpr std::array<std::int8_t, 128> kOneLetterKeys = [] {
-    std::array<std::int8_t, 128> table{};
-    table.fill(-1);
-    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
-        if (kInputQuantities[i].key.size() == 1)
-            table[static_cast<std::size_t>(kInputQuantities[i].key[0])] = static_cast<std::int8_t>(i);
-    return table;
-}();
-
-int KeyOf(std::string_view key)
-{
-    if (key.size() == 1)
-        return static_cast<unsigned char>(key[0]) < 128 ? kOneLetterKeys[static_cast<unsigned char>(key[0])] : -1;
-    for (std::size_t i = 0; i < kInputQuantities.size(); ++i)
-        if (kInputQuantities[i].key == key)
-            return static_cast<int>(i);
-    if (key == "sep")
-        return kSep;
-    if (key == "id")
-        return kId;
-    return -1;
-}
-
-// Gives the keys the line left out their initial values (the window's, and
-// '.' as the separator). Fields are assigned in place: their storage stays.
-void TakeDefaults(CalcCase& calcCase, std::uint32_t seen)
-{
-    for (int i = 0; i < kCalcInputCount; ++i) {
-        if (seen & (1u << i))
-            continue;
-        const auto input = static_cast<CalcInput>(i);
-        switch (QuantityOf(input).kind) {
-        case QuantityKind::WholeNumber: calcCase.Text(input) = QuantityOf(input).initialText; break;
-        case QuantityKind::DecimalText: calcCase.OptionalText(input).reset(); break;
-        default: calcCase.band = InitialInputs::band;
-        }
-    }
-    if (!(seen & (1u << kSep)))
-        calcCase.separator = ".";
-}
 
 // The text of a string value written without escapes, taken straight from
 // the line: the parser's first pass has checked its UTF-8 and that it holds
@@ -274,23 +229,22 @@ public:
             return Id(value);
         const auto input = static_cast<CalcInput>(index);
         switch (QuantityOf(input).kind) {
-        case QuantityKind::WholeNumber: return Text(value, key, line_.calcCase.Text(input));
-        case QuantityKind::DecimalText: return Text(value, key, line_.calcCase.OptionalText(input).emplace());
+        case QuantityKind::WholeNumber: return Text(value, key, line_.texts.Text(input));
+        case QuantityKind::DecimalText: return Text(value, key, line_.texts.OptionalText(input).emplace());
         default: return Band(value);
         }
     }
 
 private:
-    bool Text(od::value value, std::string_view key, std::string& text)
+    bool Text(od::value value, std::string_view key, std::string_view& text)
     {
         if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
-            text.assign(*plain);  // the common case, without copying through the parser
+            text = *plain;  // the common case, without copying through the parser
             return true;
         }
-        std::string_view read;
-        if (const auto error = value.get_string().get(read))
+        // Unescaped into the parser's buffer, which keeps it until the next line.
+        if (const auto error = value.get_string().get(text))
             return WrongType(error, Quoted(key) + " must be a string");
-        text.assign(read);
         return true;
     }
 
@@ -305,7 +259,7 @@ private:
             Note(line_, "\"band\" must be an integer from 0 to 4");
             return true;
         }
-        line_.calcCase.band = static_cast<int>(band);
+        line_.texts.band = static_cast<int>(band);
         return true;
     }
 
@@ -318,7 +272,7 @@ private:
             Note(line_, "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
             return true;
         }
-        line_.calcCase.separator.assign(separator);
+        line_.texts.separator = separator;
         return true;
     }
 
@@ -376,6 +330,7 @@ BatchLineReader::~BatchLineReader() = default;
 void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
 {
     line.rawId = {};
+    line.texts = {};  // the window's initial values, and '.' as the separator
     line.problem.clear();
     od::document document;
     od::object object;
@@ -407,8 +362,6 @@ void BatchLineReader::Read(const char* data, std::size_t size, BatchLine& line)
     // The object must be all there is: the parser does not look past it.
     if (const char* rest; !document.current_location().get(rest))
         Note(line, "not valid JSON: text after the case's object");
-    if (line.problem.empty())
-        TakeDefaults(line.calcCase, seen);
 }
 
 }  // namespace vexno

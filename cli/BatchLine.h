@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads one --batch line into a case, strictly: a line is a case only when
-// it is one JSON object whose keys are known, each at most once and of its
-// type. The id is kept as the exact bytes the line wrote.
+// Reads one --batch line into a case with a JSON parser, strictly: a line
+// is a case only when it is one JSON object whose keys are known, each at
+// most once and of its type. The id is kept as the exact bytes the line
+// wrote. (The quick reader, cli/PlainBatchLine.h, takes the common lines
+// before this one.)
 #pragma once
 
 #include <cstddef>
@@ -23,7 +25,7 @@ inline constexpr std::size_t kLinePadding = 64;
 
 struct BatchLine {
     std::string_view rawId;  // the id's JSON text as written; empty when there is none or it could not be read
-    CalcCase calcCase;       // the case, valid when problem is empty
+    CaseTexts texts;         // the case, valid when problem is empty: views into the line or the reader
     std::string problem;     // why the line is not a case
 };
 
@@ -35,8 +37,9 @@ public:
     BatchLineReader& operator=(const BatchLineReader&) = delete;
 
     // Reads the size bytes at data (without the newline); at least
-    // kLinePadding bytes after them must be readable. The line's views stay
-    // valid until the next Read.
+    // kLinePadding bytes after them must be readable. The line's views, into
+    // those bytes or the reader's own (a text with escapes), stay valid
+    // while the bytes do, until the next Read.
     void Read(const char* data, std::size_t size, BatchLine& line);
 
 private:

@@ -13,6 +13,7 @@
 #include "Version.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "cli/Batch.h"
 #include "cli/CheckedOutput.h"
 #include "cli/HelpText.h"
@@ -24,26 +25,35 @@
 namespace vexno {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: vexno-calc [OPTIONS]\n"
-    "       vexno-calc --batch [--jobs N]\n"
-    "       vexno-calc plan [--json | --csv] FILE\n";
+// The help is in the user's language where a catalogue has it; the option
+// names and the kinds of their values (TEXT, N) stay as they are typed.
+std::string Usage()
+{
+    return Translated(
+        // Translators: the continuation lines are indented to stand under the first command.
+        "Usage: vexno-calc [OPTIONS]\n"
+        "       vexno-calc --batch [--jobs N]\n"
+        "       vexno-calc plan [--json | --csv] FILE\n");
+}
 
 std::string HelpFooter()
 {
+    const std::string planHelp = "vexno-calc" + std::string(1, kNoBreak) + "plan" + kNoBreak + "--help";
     return HelpParagraph(
-               "Each value is the text as typed into the window; a value left out takes the window's "
-               "initial value. The results are r, hm1, Ea, sqrt(h/H), R/r and the gain, digit for digit "
-               "as the window shows them.") +
+               Translated("Each value is the text as typed into the window; a value left out takes the window's "
+                          "initial value. The results are r, hm1, Ea, sqrt(h/H), R/r and the gain, digit for digit "
+                          "as the window shows them.")) +
            "\n\n" +
-           HelpParagraph("vexno-calc plan FILE computes every station of a reception plan; 'vexno-calc" +
-                         std::string(1, kNoBreak) + "plan" + kNoBreak + "--help' lists its options.") +
-           "\n\n"
-           "Exit status:\n"
-           "  0  the calculation succeeded; with --batch: every line was answered\n"
-           "  1  the calculation failed; stderr names the inputs to correct\n"
-           "     or reading the input or writing the output failed; stderr names the error\n"
-           "  2  usage error: an unknown or repeated option, a missing or wrong value\n";
+           HelpParagraph(Substitute(
+               Translated("vexno-calc plan FILE computes every station of a reception plan; '%1' lists its options."),
+               {planHelp})) +
+           "\n\n" +
+           Translated(
+               "Exit status:\n"
+               "  0  the calculation succeeded; with --batch: every line was answered\n"
+               "  1  the calculation failed; stderr names the inputs to correct\n"
+               "     or reading the input or writing the output failed; stderr names the error\n"
+               "  2  usage error: an unknown or repeated option, a missing or wrong value\n");
 }
 
 struct MainOptions {
@@ -61,21 +71,24 @@ void AddCaseOptions(CLI::App& app, MainOptions& options)
     for (const Quantity& quantity : kInputQuantities) {
         if (quantity.kind == QuantityKind::Choice)
             continue;
-        std::string help(quantity.meaning);
+        std::string help = Translated(quantity.meaning);
         if (!quantity.unit.empty())
-            help += std::string(",") + kNoBreak + std::string(quantity.unit);
+            help += std::string(",") + kNoBreak + Translated(quantity.unit);
         const std::string name = "--" + std::string(quantity.key);
         const auto input = static_cast<CalcInput>(&quantity - kInputQuantities.data());
         if (quantity.kind == QuantityKind::DecimalText) {
-            help += " (default: " + InitialText(input, ",") + " with the separator in use)";
+            // Translators: %1 is what the option is, %2 its initial value ("0,63").
+            const char* withDefault = Translated("%1 (default: %2 with the separator in use)");
+            help = Substitute(withDefault, {help, InitialText(input, ",")});
             if (input == CalcInput::m)
-                help += "; " + std::string(kAutoM) + ": read off the m chart for H, h and R";
+                // Translators: %2 is the word "auto", which is typed as it is.
+                help = Substitute(Translated("%1; %2: read off the m chart for H, h and R"), {help, kAutoM});
             app.add_option(name, calcCase.OptionalText(input), HelpLines(help));
         } else {
             app.add_option(name, calcCase.Text(input), HelpLines(help))->capture_default_str();
         }
     }
-    app.add_option("--band", options.band, HelpLines("television band: I, II, III, IV,V or 1-4"))
+    app.add_option("--band", options.band, HelpLines(Translated("television band: I, II, III, IV,V or 1-4")))
         ->type_name("BAND")
         ->capture_default_str()
         ->check(CLI::Validator(
@@ -85,8 +98,8 @@ void AddCaseOptions(CLI::App& app, MainOptions& options)
             },
             "", "band"));
     app.add_option("--sep", options.single.separator,
-                   HelpLines("decimal separator, one character (default: the locale's, from LC_ALL, LC_NUMERIC or "
-                             "LANG)"))
+                   HelpLines(Translated("decimal separator, one character (default: the locale's, from LC_ALL, "
+                                        "LC_NUMERIC or LANG)")))
         ->type_name("CHAR")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -99,12 +112,13 @@ void AddCaseOptions(CLI::App& app, MainOptions& options)
 
 void AddModeOptions(CLI::App& app, MainOptions& options)
 {
-    app.add_flag("--json", options.single.json, HelpLines("print the outcome as one JSON object"));
+    app.add_flag("--json", options.single.json, HelpLines(Translated("print the outcome as one JSON object")));
     app.add_flag("--batch", options.batch,
-                 HelpLines("read cases as JSON lines from standard input and answer each with one JSON line "
-                           "(layouts in vexno-calc(1))"));
+                 HelpLines(Translated("read cases as JSON lines from standard input and answer each with one "
+                                      "JSON line (layouts in vexno-calc(1))")));
     app.add_option("--jobs", options.jobs,
-                   HelpLines("with --batch: the threads that calculate, 1 to 256 (default: the cores available)"))
+                   HelpLines(Translated("with --batch: the threads that calculate, 1 to 256 (default: the cores "
+                                        "available)")))
         ->type_name("N")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -146,12 +160,12 @@ int RunBatchMode(const CLI::App& app, unsigned jobs, std::istream& in, std::ostr
 
 int RunMainMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"vexno-calc: the Vexno Antenna Calculator on the command line.", "vexno-calc"};
+    CLI::App app{Translated("vexno-calc: the Vexno Antenna Calculator on the command line."), "vexno-calc"};
     PrepareApp(app);
-    app.formatter(std::make_shared<UsageFormatter>(std::string(kUsage)));
+    app.formatter(std::make_shared<UsageFormatter>(Usage()));
     // Help is --help alone: -h would read like --h, the receiver height.
-    app.set_help_flag("--help", "print this help and exit");
-    app.set_version_flag("--version", VersionLine("vexno-calc"), "print the version and exit");
+    app.set_help_flag("--help", Translated("print this help and exit"));
+    app.set_version_flag("--version", VersionLine("vexno-calc"), Translated("print the version and exit"));
     MainOptions options;
     AddCaseOptions(app, options);
     AddModeOptions(app, options);

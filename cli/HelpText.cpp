@@ -4,11 +4,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/Translation.h"
+
 namespace vexno {
 namespace {
 
 // --help keeps within 80 columns (79, so that no line touches the edge).
 constexpr std::size_t kHelpWidth = 79;
+
+// The columns a UTF-8 text takes: one a character, so that a translated
+// help is broken where it reaches the edge, not where its bytes do.
+std::size_t Columns(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 // Breaks text at spaces into lines of at most width characters; CLI11
 // indents the lines after the first to the description column.
@@ -20,7 +30,7 @@ std::string WrapText(std::string_view text, std::size_t width)
         const std::size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
         text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+        if (lineLength > 0 && lineLength + 1 + Columns(word) > width) {
             wrapped += '\n';
             lineLength = 0;
         } else if (lineLength > 0) {
@@ -28,7 +38,7 @@ std::string WrapText(std::string_view text, std::size_t width)
             ++lineLength;
         }
         wrapped += word;
-        lineLength += word.size();
+        lineLength += Columns(word);
     }
     std::replace(wrapped.begin(), wrapped.end(), kNoBreak, ' ');
     return wrapped;
@@ -49,6 +59,7 @@ std::string HelpParagraph(std::string_view text)
 UsageFormatter::UsageFormatter(std::string usage) : usage_(std::move(usage))
 {
     column_width(kHelpColumn);
+    label("Positionals", Translated("Positionals"));
 }
 
 std::string UsageFormatter::make_usage(const CLI::App*, std::string) const

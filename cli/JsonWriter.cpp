@@ -88,6 +88,22 @@ void JsonWriter::Quote(std::string_view text)
     out_ += '"';
 }
 
+bool JsonWriter::IsPlain(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!kNeedsCare[c]) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0x80 ? utf8::SequenceLength(text.substr(i)) : 0;
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 void JsonWriter::Integer(std::int64_t value)
 {
     BeforeValue();

@@ -37,6 +37,18 @@ public:
         BeforeValue();
         Quote(text);
     }
+    // Text the caller knows String would write unchanged (see IsPlain):
+    // written between quotes without looking at it again.
+    void PlainString(std::string_view text)
+    {
+        BeforeValue();
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+    }
+    // Whether String writes the text as it is: valid UTF-8 without quotes,
+    // backslashes or control characters.
+    static bool IsPlain(std::string_view text);
     void Integer(std::int64_t value);
     void Null() { Raw("null"); }
     // Text that is already a valid JSON value, written as it is.

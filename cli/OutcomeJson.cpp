@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OutcomeJson.h"
 
+#include <cassert>
+
 #include "calc/FailureExplanation.h"
+#include "calc/NumberText.h"
 #include "calc/Quantities.h"
 #include "cli/JsonWriter.h"
 
@@ -35,14 +38,26 @@ void WriteNotes(JsonWriter& json, const CaseOutcome& outcome)
     json.EndArray();
 }
 
-// The three fields every outcome has, in this order, then the notes.
-void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, std::string_view separator)
+void WriteMessages(JsonWriter& json, const CaseOutcome& outcome)
 {
     json.Key("messages");
     json.BeginArray();
     for (const std::string& message : outcome.messages)
         json.String(message);
     json.EndArray();
+}
+
+void WriteNoError(JsonWriter& json, const CaseOutcome& outcome)
+{
+    json.Key("error");
+    json.Null();
+    WriteNotes(json, outcome);
+}
+
+// The three fields every outcome has, in this order, then the notes.
+void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, std::string_view separator)
+{
+    WriteMessages(json, outcome);
 
     json.Key("results");
     if (!outcome.results) {
@@ -68,9 +83,7 @@ void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, s
     }
 
     if (!outcome.failure) {
-        json.Key("error");
-        json.Null();
-        WriteNotes(json, outcome);
+        WriteNoError(json, outcome);
         return;
     }
     const CalcFailure& failure = *outcome.failure;
@@ -107,6 +120,44 @@ void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcom
     WriteId(json, rawId);
     WriteAnswerFields(json, outcome);
     json.EndObject();
+}
+
+AnswerLine::AnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome, std::string_view separator)
+    : out_(out),
+      rawId_(rawId),
+      outcome_(outcome),
+      json_(out),
+      plainTexts_(JsonWriter::IsPlain(UsableSeparator(separator)))
+{
+}
+
+void AnswerLine::Write(CalcResult result, std::string_view text)
+{
+    // The messages are all there by the first result: a run warns before it
+    // writes any.
+    if (result == CalcResult::r) {
+        json_.BeginObject();
+        WriteId(json_, rawId_);
+        WriteMessages(json_, outcome_);
+        json_.Key("results");
+        json_.BeginArray();
+    }
+    assert(!plainTexts_ || JsonWriter::IsPlain(text));
+    if (plainTexts_)
+        json_.PlainString(text);
+    else
+        json_.String(text);
+}
+
+void AnswerLine::Finish(bool succeeded)
+{
+    if (!succeeded) {
+        AppendAnswerLine(out_, rawId_, outcome_);
+        return;
+    }
+    json_.EndArray();
+    WriteNoError(json_, outcome_);
+    json_.EndObject();
 }
 
 void WriteAnswerFields(JsonWriter& json, const CaseOutcome& outcome)

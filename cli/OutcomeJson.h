@@ -19,6 +19,29 @@ namespace vexno {
 // rawId is the id exactly as the input wrote it; empty writes null.
 void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome);
 
+// A --batch answer written while its case runs (see RunCase on CaseTexts):
+// a successful run's six texts go straight into the line as the run hands
+// them over. They are ASCII apart from the separator, so whether they need
+// escaping is checked once, on the separator.
+class AnswerLine final : public ResultTexts {
+public:
+    // separator is the case's; rawId as for AppendAnswerLine. outcome is the
+    // one the case runs into.
+    AnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome, std::string_view separator);
+
+    void Write(CalcResult result, std::string_view text) override;
+    // Ends the answer after the run: the rest of it after a success, all of
+    // it after a failure. The same bytes as AppendAnswerLine.
+    void Finish(bool succeeded);
+
+private:
+    std::string& out_;
+    std::string_view rawId_;
+    const CaseOutcome& outcome_;
+    JsonWriter json_;
+    bool plainTexts_;
+};
+
 // The fields of a --batch answer that follow its id (messages, results,
 // error), written into an object the caller has opened: for documents that
 // hold answers of their own, such as a plan's stations.

@@ -10,9 +10,9 @@
 #include <CLI/CLI.hpp>
 
 #include "calc/ExitStatus.h"
+#include "calc/Translation.h"
 #include "cli/HelpText.h"
-#include "cli/JsonWriter.h"
-#include "cli/OutcomeJson.h"
+#include "cli/PlanJson.h"
 #include "cli/TerminalText.h"
 #include "cli/UsageErrors.h"
 #include "plan/PlanFile.h"
@@ -77,94 +77,29 @@ void PrintTable(const Plan& plan, const std::vector<StationOutcome>& outcomes, s
     }
 }
 
-// Each station's outcome in the layout of a --batch answer with the station's
-// name as its id (and the m read off the chart when m is "auto"), then the
-// summary.
-void PrintJson(const Plan& plan,
-               const std::vector<StationOutcome>& outcomes,
-               const PlanSummary& summary,
-               std::ostream& out)
-{
-    std::string text;
-    JsonWriter json(text, JsonWriter::Style::Indented);
-    json.BeginObject();
-    json.Key("stations");
-    json.BeginArray();
-    for (std::size_t i = 0; i < plan.stations.size(); ++i) {
-        const PlanStation& station = plan.stations[i];
-        json.BeginObject();
-        json.Key("id");
-        json.String(station.name);
-        WriteAnswerFields(json, outcomes[i].run);
-        if (station.MIsAuto() && !outcomes[i].mUsed.empty()) {
-            json.Key("m");
-            json.String(outcomes[i].mUsed);
-        }
-        json.EndObject();
-    }
-    json.EndArray();
-
-    json.Key("min_gain");
-    if (summary.minGain)
-        json.String(*summary.minGain);
-    else
-        json.Null();
-    json.Key("min_gain_station");
-    if (summary.minGainStations.empty())
-        json.Null();
-    else
-        json.String(plan.stations[summary.minGainStations[0]].name);
-    json.Key("beyond_horizon");
-    json.BeginArray();
-    for (const std::size_t i : summary.beyondHorizon)
-        json.String(plan.stations[i].name);
-    json.EndArray();
-    json.Key("failed");
-    json.BeginArray();
-    for (const std::size_t i : summary.failed) {
-        json.BeginObject();
-        json.Key("station");
-        json.String(plan.stations[i].name);
-        json.Key("message");
-        json.String(outcomes[i].run.failure->message);
-        json.Key("explanation");
-        json.String(outcomes[i].explanation);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key("summary");
-    json.BeginArray();
-    for (const std::string& sentence : SummarySentences(summary, plan, outcomes))
-        json.String(sentence);
-    json.EndArray();
-    json.EndObject();
-    text += '\n';
-    out << text;
-}
-
 }  // namespace
 
 int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{HelpParagraph("Computes every station of a reception plan file and the least antenna gain that "
-                               "receives them all."),
+    CLI::App app{HelpParagraph(Translated("Computes every station of a reception plan file and the least antenna "
+                                          "gain that receives them all.")),
                  "vexno-calc plan"};
     PrepareApp(app);
-    app.formatter(std::make_shared<UsageFormatter>("Usage: vexno-calc plan [--json | --csv] FILE\n"));
-    app.set_help_flag("--help", "print this help and exit");
+    app.formatter(std::make_shared<UsageFormatter>(Translated("Usage: vexno-calc plan [--json | --csv] FILE\n")));
+    app.set_help_flag("--help", Translated("print this help and exit"));
     std::string path;
     bool json = false;
     bool csv = false;
     app.add_option("FILE", path,
-                   HelpLines("the plan file (." + std::string(kPlanExtension) + "), or - for standard input"))
+                   HelpLines(Substitute(Translated("the plan file (.%1), or - for standard input"), {kPlanExtension})))
         ->required();
-    auto* jsonFlag =
-        app.add_flag("--json", json, HelpLines("print one JSON object: each station's outcome and the summary"));
-    app.add_flag("--csv", csv, HelpLines("print the results table as CSV (UTF-8 with a byte-order mark)"))
+    auto* jsonFlag = app.add_flag(
+        "--json", json, HelpLines(Translated("print one JSON object: each station's outcome and the summary")));
+    app.add_flag("--csv", csv, HelpLines(Translated("print the results table as CSV (UTF-8 with a byte-order mark)")))
         ->excludes(jsonFlag);
     app.footer(
-        HelpParagraph("Exit status: 0 when every station computed, 1 when any failed or the output could "
-                      "not be written, 2 when the plan cannot be read or for a usage error."));
+        HelpParagraph(Translated("Exit status: 0 when every station computed, 1 when any failed or the output "
+                                 "could not be written, 2 when the plan cannot be read or for a usage error.")));
     if (const std::optional<int> ended = ParseArguments(app, argc, argv, out, err))
         return *ended;
 
@@ -179,7 +114,7 @@ int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ost
     const std::vector<StationOutcome> outcomes = ComputePlan(plan);
     const PlanSummary summary = Summarize(outcomes, plan.site.separator);
     if (json) {
-        PrintJson(plan, outcomes, summary, out);
+        out << PlanJson(plan, outcomes, summary);
     } else if (csv) {
         out << PlanCsv(plan, outcomes);
     } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/ExitStatus.h"
+#include "calc/Translation.h"
 #include "cli/TerminalText.h"
 
 namespace vexno {
@@ -90,7 +91,8 @@ std::string UsageErrorText(const CLI::App& app, const Messages& messages)
 
 void PrepareApp(CLI::App& app)
 {
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // The heading the options are listed under in --help.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->group(Translated("Options"));
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
         // An unknown option is named rather than the argument it left
         // missing (plan --nonsense).

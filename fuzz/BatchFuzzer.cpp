@@ -27,6 +27,7 @@
 #include "calc/Quantities.h"
 #include "cli/Batch.h"
 #include "cli/BatchLine.h"
+#include "cli/PlainBatchLine.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -298,6 +299,21 @@ std::string AnswerThroughPipe(const std::string& input, unsigned jobs)
     return ReadBack(output);
 }
 
+// A line the quick reader takes is one the parser reads without a problem,
+// and to the same case.
+void CheckQuickReading(std::string_view text)
+{
+    BatchLine quick;
+    if (text.size() > kMaxLineBytes || !ReadPlainLine(text, quick))
+        return;
+    static BatchLineReader reader;
+    const std::string padded = std::string(text) + std::string(kLinePadding, ' ');
+    BatchLine parsed;
+    reader.Read(padded.data(), text.size(), parsed);
+    FUZZ_CHECK(parsed.problem.empty() && quick.rawId == parsed.rawId && quick.texts == parsed.texts,
+               "the quick reader reads a line as the parser does", "line " + Show(text.substr(0, 2000)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -322,6 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "input " + Show(input.substr(0, 2000)) + "\noutput " + Show(output.substr(0, 2000)));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         CheckAnswer(lines[i], answers[i]);
+        CheckQuickReading(lines[i]);
         FUZZ_CHECK(BatchAnswer(lines[i]) == answers[i],
                    "a line's answer depends neither on the lines around it nor on how the input is split or "
                    "how many workers run",

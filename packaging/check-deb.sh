@@ -43,6 +43,8 @@ for file in usr/bin/vexno-antenna usr/bin/vexno-calc $plan_module \
             usr/share/icons/hicolor/scalable/apps/org.vexno.antennacalculator.svg \
             usr/share/icons/hicolor/64x64/apps/org.vexno.antennacalculator.png \
             usr/share/man/man1/vexno-antenna.1.gz usr/share/man/man1/vexno-calc.1.gz \
+            usr/share/man/ru/man1/vexno-antenna.1.gz usr/share/man/ru/man1/vexno-calc.1.gz \
+            usr/share/man/uk/man1/vexno-antenna.1.gz usr/share/man/uk/man1/vexno-calc.1.gz \
             usr/share/bash-completion/completions/vexno-antenna \
             usr/share/bash-completion/completions/vexno-calc \
             usr/share/vexno-antenna-calculator/schemas/batch-answer.schema.json \

@@ -90,7 +90,8 @@ std::vector<std::string> SummarySentences(const PlanSummary& summary,
                                           const std::vector<StationOutcome>& outcomes)
 {
     std::vector<std::string> sentences;
-    const std::string unit(ResultUnit(CalcResult::gain));
+    // The unit in the sentence's language ("дБ"), as the windows write it.
+    const std::string unit = Translated(ResultUnit(CalcResult::gain));
     if (summary.stationCount == 0) {
         sentences.push_back(Translated("The plan has no stations yet."));
         return sentences;

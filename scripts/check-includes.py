@@ -7,6 +7,7 @@ Each folder may include only the folders its row in ALLOWED names, and
 nothing else of the project: the layers are
 
     calc <- plan <- cli
+    calc <- plan <- web (and cli's JSON writers)
     calc <- plan <- ui/...
 
 with ui/ split into its own layers, lowest first: common, widgets and
@@ -29,6 +30,10 @@ ALLOWED = {
     "assets": set(),
     "plan": {"calc"},
     "cli": {"calc", "plan"},
+    # The web page's C interface writes the batch's and plan --json's JSON
+    # with the command line's own writers (cli/JsonWriter, cli/OutcomeJson,
+    # cli/PlanJson), so both give the same text.
+    "web": {"calc", "plan", "cli"},
     "ui/common": {"calc", "assets"},
     "ui/widgets": {"ui/common", "calc", "assets"},
     "ui/reference": {"ui/common", "calc", "assets"},
@@ -40,7 +45,7 @@ ALLOWED = {
                "plan", "calc", "assets"},
 }
 EVERYTHING = {"tests", "bench", "fuzz"}
-QT_FREE = {"calc", "plan", "cli"}
+QT_FREE = {"calc", "plan", "cli", "web"}
 
 include_re = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

@@ -10,6 +10,9 @@ placeholders (%1, %n, %L1) and the accelerator marks (&) of its source.
 gettext catalogues (po/*.po): msgfmt --check must pass with no fuzzy or
 untranslated message, every message of the template must be in them, and
 every form of a translation keeps the %1, %2, ... of its message id.
+Manual pages (packaging/man/*.1.in): each has a translation in every
+language folder beside it, with the same options named and the same
+sections, subsections, tagged paragraphs and bullets as the English page.
 """
 import pathlib
 import re
@@ -87,6 +90,38 @@ def check_po(path, template):
                 problems.append(f"{path}: {msgid!r} -> {form!r} changes the placeholders")
 
 
+OPTION = re.compile(r"\\-\\-[A-Za-z][A-Za-z0-9-]*")
+STRUCTURE = (".SH", ".SS", ".TP", ".IP")
+
+
+def page_outline(path):
+    """The options a page names and how many of each structural request it has."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    counts = {request: sum(1 for line in lines if line.split(" ")[0] == request) for request in STRUCTURE}
+    return set(OPTION.findall("\n".join(lines))), counts
+
+
+def check_manual_pages(man):
+    languages = sorted(folder for folder in man.iterdir() if folder.is_dir())
+    for page in sorted(man.glob("*.1.in")):
+        options, counts = page_outline(page)
+        for language in languages:
+            translated = language / page.name
+            if not translated.exists():
+                problems.append(f"{translated}: missing")
+                continue
+            translated_options, translated_counts = page_outline(translated)
+            if translated_options != options:
+                missing = sorted(options - translated_options)
+                extra = sorted(translated_options - options)
+                problems.append(f"{translated}: options differ from {page.name}: missing {missing}, extra {extra}")
+            for request in STRUCTURE:
+                if translated_counts[request] != counts[request]:
+                    problems.append(f"{translated}: {translated_counts[request]} {request} requests, "
+                                    f"{page.name} has {counts[request]}")
+    return len(languages)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -99,9 +134,11 @@ def main():
         check_ts(lrelease, path)
     for path in po_files:
         check_po(path, root / "po" / "vexno-antenna.pot")
+    man_languages = check_manual_pages(root / "packaging" / "man")
     for problem in problems:
         print(problem)
-    print(f"{len(ts_files)} Qt and {len(po_files)} gettext catalogues checked, {len(problems)} problems")
+    print(f"{len(ts_files)} Qt and {len(po_files)} gettext catalogues and the manual pages in {man_languages} "
+          f"languages checked, {len(problems)} problems")
     sys.exit(1 if problems else 0)
 
 

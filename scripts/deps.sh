@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|test|web|web-test|npm
 set -euo pipefail
 
 run_packages=(
@@ -26,10 +26,17 @@ test_packages=(
     poppler-utils
 )
 
+# The web page: its WebAssembly build, then its browser test.
+web_packages=(cmake ninja-build python3 nlohmann-json3-dev emscripten nodejs)
+web_test_packages=("${web_packages[@]}" chromium chromium-driver python3-selenium)
+
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
-    test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    test) wanted=("${test_packages[@]}" "${web_test_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
+    web-test) wanted=("${web_test_packages[@]}") ;;
+    npm) wanted=(npm) ;;  # only where node came without it
+    *) echo "usage: $0 run|test|web|web-test|npm" >&2; exit 2 ;;
 esac
 
 missing=()

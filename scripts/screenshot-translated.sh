@@ -40,3 +40,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash -c '
     import -window "$id" "$2/plan-window.png"
     echo "saved $2/plan-window.png"
 ' "$program" "$root/packaging/screenshots/sample.vexplan" "$out"
+
+# The report's first page, as the plan's report command writes it.
+QT_QPA_PLATFORM=offscreen "$program" --pdf "$out/report.pdf" "$root/packaging/screenshots/sample.vexplan"
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$out/report.pdf" "$out/report-page-1"
+echo "saved $out/report-page-1.png"

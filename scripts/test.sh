@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting, then builds and runs every test: the normal build
-# with its Debian package, the whole suite with the software Extended
+# with its Debian package (made again from a second build directory and
+# compared byte for byte), the whole suite with the software Extended
 # arithmetic, the core and the command line cross-built for arm64 under
 # qemu-user, the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, and a
-# short bounded run of every fuzz target. Every build treats warnings as
-# errors.
+# UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, the web
+# page in a headless browser, and a short bounded run of every fuzz target.
+# Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -44,6 +45,8 @@ rm -f build/test/*.deb
 install_check=()
 [[ ${CI:-} == true ]] && install_check=(--install)
 packaging/check-deb.sh build/test/*.deb "${install_check[@]}"
+# The same package from a second build in another directory: byte for byte.
+packaging/check-reproducible.sh build/test/*.deb build/reproducible
 
 # The core's, the plan's and the command line's suites again with the
 # software Extended arithmetic (the windows take the core's texts as they
@@ -79,5 +82,9 @@ run_suite sanitize
 # The batch's worker threads under ThreadSanitizer: a small build of the
 # command line and its batch tests only.
 run_suite tsan
+
+# The web page: the calculation built with em++, typed into headless
+# Chromium and checked against the vexno-calc tested above.
+VEXNO_CALC=build/test/cli/vexno-calc scripts/web.sh test
 
 VEXNO_FUZZ_WERROR=ON fuzz/run.sh 20

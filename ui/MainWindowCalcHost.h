@@ -3,18 +3,24 @@
 // the moment each input is asked for and writes the six result texts.
 #pragma once
 
+#include <QString>
+
 #include "calc/Calculate.h"
 
 class QWidget;
 class ResultText;
 
-// The part of the main window a calculation works on.
+// The part of the main window a calculation works on, and the plan takes
+// its stations from.
 class CalcWindow {
 public:
     // The control that holds an input (for the band: the checked button).
     virtual QWidget* inputControl(vexno::CalcInput input) const = 0;
     // Whether band button 1..4 (I, II, III, IV,V) is checked.
     virtual bool isBandChecked(int button) const = 0;
+    // The channel picked in the channel table while f still holds its
+    // frequency (a station taken into the plan keeps it); empty otherwise.
+    virtual QString pickedChannel() const = 0;
     virtual ResultText* resultControl(vexno::CalcResult result) const = 0;
     // A failed run: tells the user.
     virtual void ShowCalculationError(const vexno::CalcFailure& failure) = 0;

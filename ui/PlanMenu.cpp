@@ -14,6 +14,8 @@
 #include "calc/Quantities.h"
 #include "ui/MainWindowCalcHost.h"
 #include "ui/PlanModule.h"
+#include "ui/Unit4.h"
+#include "ui/common/Forms.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/planwindow/PlanWindowFactory.h"
 #include "ui/planwindow/RecentPlans.h"
@@ -24,6 +26,7 @@ QPointer<QWidget> planWindow;
 PlanWindowFactory* planFactory = nullptr;  // the one that made planWindow
 QPointer<QWidget> mainWindowWidget;
 const CalcWindow* mainWindowInputs = nullptr;
+QPointer<QAction> programExit;  // the main window's Exit: the program's Quit
 
 std::string TextOf(const CalcWindow* window, vexno::CalcInput input)
 {
@@ -56,6 +59,7 @@ PlanWindowInputs InputsOf(const CalcWindow* window)
         vexno::PlanStation& station = typed.station;
         for (const auto& [input, text] : vexno::kStationInputs)
             station.*text = TextOf(window, input);
+        station.channel = window->pickedChannel().toStdString();
         station.band = vexno::InitialInputs::band;  // the window may have none checked; a plan always has one
         for (int button = 1; button <= 4; ++button)
             if (window->isBandChecked(button))
@@ -71,6 +75,7 @@ void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const Cal
 {
     mainWindowWidget = mainWindow;
     mainWindowInputs = inputs;
+    programExit = before;
     auto* open = new QAction(QObject::tr("Reception Plan..."), menu);
     open->setObjectName(QStringLiteral("ReceptionPlan1"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -107,6 +112,15 @@ QWidget* ShowPlanWindow(const QString& path)
             inputs = InputsOf(mainWindowInputs);
         else
             inputs.site = [] { return vexno::InitialSite(vexno::DecimalSeparator()); };
+        inputs.help = [] {
+            if (Form4)
+                Form4->ShowPlanSection();
+        };
+        // Quit from the plan window is the program's Exit, which asks about the plan's changes.
+        inputs.quit = [] {
+            if (programExit)
+                programExit->trigger();
+        };
         planFactory = load.factory;
         planWindow = planFactory->createWindow(std::move(inputs));
         if (mainWindowWidget)

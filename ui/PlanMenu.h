@@ -12,7 +12,8 @@ class QMenu;
 class QWidget;
 
 // Adds "Reception Plan..." and "Recent Plans" before the given entry of the
-// main window's menu; the plan takes the main window's inputs from inputs.
+// main window's menu, which is the program's Exit (the plan window's Quit
+// triggers it); the plan takes the main window's inputs from inputs.
 void AddPlanEntries(QMenu* menu, QAction* before, QWidget* mainWindow, const CalcWindow* inputs);
 
 // The plan window, created on first use and shown; with a path, that plan

@@ -27,6 +27,7 @@
 #include "ui/Unit5.h"
 #include "ui/accessibility/QuantityNames.h"
 #include "ui/common/Announcer.h"
+#include "ui/common/FileDrop.h"
 #include "ui/common/Forms.h"
 #include "ui/common/QuitRequest.h"
 #include "ui/common/ShownSeparator.h"
@@ -39,6 +40,7 @@
 #include "ui/widgets/OvalButton.h"
 #include "ui/widgets/ResultText.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/TextStartWhenLeft.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ TSpinEdit* MakeSpin(QWidget* parent, const char* name, int value, int x, int y, 
     auto* spin = Named(new TSpinEdit(parent), name);
     spin->setValue(value);
     spin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowTextStartWhenLeft(spin);
     PlaceScaled(spin, x, y, w, h);
     return spin;
 }
@@ -148,6 +151,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
     // Text at the top, as in every edit box of the layout: Edit1's lowest
     // pixels lie under SpinEdit7.
     edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowTextStartWhenLeft(edit);
     PlaceScaled(edit, x, y, w, h);
     return edit;
 }
@@ -273,6 +277,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    // A plan file dropped on the window opens in the plan window.
+    OpenDroppedFiles(this, [](const QString& path) { ShowPlanWindow(path); });
 
     SpinEdit1->setFocus(Qt::OtherFocusReason);
     SpinEdit1->selectAll();
@@ -483,6 +490,12 @@ bool TForm1::isBandChecked(int button) const
     return button >= 1 && button <= 4 && buttons[button - 1]->isChecked();
 }
 
+QString TForm1::pickedChannel() const
+{
+    // f typed over since is no longer the channel's; typed back, it is again.
+    return freq->text() == QString::number(pickedFrequency_) ? pickedChannel_ : QString();
+}
+
 QWidget* TForm1::inputControl(vexno::CalcInput input) const
 {
     using vexno::CalcInput;
@@ -556,8 +569,10 @@ void TForm1::CopyResults1Click()
         ResultsTableText(*this, calculatedInputs_.isEmpty() ? InputsTableText(*this) : calculatedInputs_));
 }
 
-void TForm1::UseFrequency(int megahertz)
+void TForm1::UseFrequency(int megahertz, const QString& channel)
 {
+    pickedChannel_ = channel;
+    pickedFrequency_ = megahertz;
     freq->setValue(megahertz);
     bringToFront(freq);
 }
@@ -575,6 +590,10 @@ void TForm1::bringToFront(QWidget* focus)
     raise();
     activateWindow();
     focus->setFocus(Qt::OtherFocusReason);
+    // The value came from another window: selected whole, as Tab selects a
+    // box's text, so that typing replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        edit->selectAll();
 }
 
 void TForm1::Help2Click()

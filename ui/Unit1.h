@@ -37,6 +37,7 @@ public:
     // band: the checked band button, or the first one if none is checked).
     QWidget* inputControl(vexno::CalcInput input) const override;
     bool isBandChecked(int button) const override;
+    QString pickedChannel() const override;
     // The control that shows the given result.
     ResultText* resultControl(vexno::CalcResult result) const override;
 
@@ -99,7 +100,7 @@ public slots:
     void CopyResults1Click();
 
     // A channel picked in the channel table: its frequency goes into f.
-    void UseFrequency(int megahertz);
+    void UseFrequency(int megahertz, const QString& channel = {});
     // "Use m" in the chart window: the text goes into the m box.
     void UseM(const QString& text);
 
@@ -125,6 +126,8 @@ private:
 
     vexno::TWorkingValues workingValues_{};
     QString calculatedInputs_;  // the input lines of the last calculation that gave results
+    QString pickedChannel_;     // the channel last picked in the channel table, and its f
+    int pickedFrequency_ = 0;
     QList<QWidget*> hiddenWhileMinimised_;
     Announcer* announcer_ = nullptr;  // tells screen readers the outcome of a calculation
 };

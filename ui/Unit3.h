@@ -20,8 +20,8 @@ public:
 
 signals:
     // A channel row was picked (double click or Enter): its middle
-    // frequency in whole MHz, for the f box.
-    void frequencyPicked(int megahertz);
+    // frequency in whole MHz, for the f box, and the channel's name.
+    void frequencyPicked(int megahertz, const QString& channel);
 
 private slots:
     void OvalButton1Click();

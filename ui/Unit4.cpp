@@ -2,6 +2,8 @@
 #include "ui/Unit4.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include "ui/common/ReferenceWindowFrame.h"
 #include "ui/common/ThemeColours.h"
@@ -36,4 +38,13 @@ void TForm4::ShowModeless()
 {
     placement_.BeforeShowing(this);
     ShowAndActivate(this);
+}
+
+void TForm4::ShowPlanSection()
+{
+    ShowModeless();
+    const QTextBlock heading = Memo1->document()->findBlockByNumber(static_cast<int>(PlanHelpLine()));
+    Memo1->setTextCursor(QTextCursor(heading));
+    // The scroll position counts the text's lines as the memo wraps them.
+    Memo1->verticalScrollBar()->setValue(heading.firstLineNumber());
 }

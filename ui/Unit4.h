@@ -14,6 +14,9 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
     // Shows the window without blocking, or brings it to the front if open.
     void ShowModeless();
+    // The same, with the reception plan's section at the top and the caret
+    // on its heading (F1 in the plan window).
+    void ShowPlanSection();
 
 private:
     QPlainTextEdit* Memo1;

@@ -54,7 +54,10 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     Reading1->setObjectName(QStringLiteral("Reading1"));
     Reading1->setWordWrap(true);
     Reading1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Reading1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A tab stop, and the focus whenever the chart gives no m: the reason
+    // why is then the one thing to read, by keyboard or screen reader.
+    Reading1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Reading1->setFocusPolicy(Qt::StrongFocus);
     Reading1->setAccessibleName(tr("m read off the chart"));
     PlaceScaled(Reading1, 8, kReadingTop, 240, kReadingHeight);
 
@@ -103,8 +106,11 @@ void TForm5::updateReading()
         Image1->setMark(MChartView::Mark{rOverR, reading.m});
         Reading1->setText(FromUtf8(reading.words));
     }
+    Reading1->setAccessibleDescription(Reading1->text());
     UseM1->setEnabled(!mText_.isEmpty());
     UseM1->setText(mText_.isEmpty() ? tr("Use m") : tr("Use m = %1").arg(mText_));
+    // The focus on what there is to do: use the m, or read why there is none.
+    (mText_.isEmpty() ? static_cast<QWidget*>(Reading1) : UseM1)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm5::OvalButton1Click()

@@ -6,6 +6,7 @@
 // the same code as the desktop program and vexno-calc.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/OutcomeJson.h"
 #include "cli/PlanJson.h"
+#include "plan/Plan.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanSummary.h"
 #include "plan/PlanTable.h"
@@ -84,7 +86,10 @@ PlanReadResult ReadPlanText(const char* text)
 extern "C" {
 
 // The quantity table: symbols, units, meanings, hints and initial texts of
-// the ten inputs and six results, and the band captions.
+// the ten inputs and six results, and the band captions; then the plan's
+// layout: the keys of the inputs its site holds ("planSite"), and for each
+// column of its table the station's key that the column edits, null for
+// the results and notes ("planColumns").
 const char* vexno_quantities()
 {
     std::string out;
@@ -105,14 +110,33 @@ const char* vexno_quantities()
     for (const std::string_view caption : kBandCaptions)
         json.String(caption);
     json.EndArray();
+    json.Key("planSite");
+    json.BeginArray();
+    for (const auto& member : kSiteInputs)
+        json.String(QuantityOf(member.input).key);
+    json.EndArray();
+    json.Key("planColumns");
+    json.BeginArray();
+    for (int c = 0; c < kPlanColumnCount; ++c) {
+        const auto column = static_cast<PlanColumn>(c);
+        if (column == PlanColumn::Name)
+            json.String("name");
+        else if (column == PlanColumn::Channel)
+            json.String("channel");
+        else if (const std::optional<CalcInput> input = PlanColumnInput(column))
+            json.String(QuantityOf(*input).key);
+        else
+            json.Null();
+    }
+    json.EndArray();
     json.EndObject();
     return Give(std::move(out));
 }
 
 // Runs one case from the texts as typed. "answer" is the case's --batch
-// answer line (id null), character for character; "explanation" and
-// "inputs" are the failure's plain account, as the desktop's error box gives
-// it, and absent after a successful run.
+// answer line (id null), character for character; "explanation", "inputs"
+// and "notes" are the failure's plain account, as the desktop's error box
+// gives it, and absent after a successful run.
 const char* vexno_run_case(const char* H,
                            const char* h,
                            const char* R,
@@ -154,6 +178,11 @@ const char* vexno_run_case(const char* H,
         json.BeginArray();
         for (const CalcInput input : explanation.inputs)
             json.String(QuantityOf(input).key);
+        json.EndArray();
+        json.Key("notes");
+        json.BeginArray();
+        for (const std::string& note : explanation.notes)
+            json.String(note);
         json.EndArray();
     }
     json.EndObject();
@@ -221,26 +250,26 @@ const char* vexno_m_chart()
     json.BeginObject();
     json.Key("curves");
     json.BeginArray();
-    for (std::size_t c = 0; c < chart.count(); ++c) {
+    for (std::size_t c = 0; c < chart.Count(); ++c) {
         json.BeginObject();
         json.Key("ratio");
-        Number(json, chart.ratio(c));
+        Number(json, chart.Ratio(c));
         json.Key("end");
-        Number(json, chart.endR(c));
+        Number(json, chart.EndR(c));
         json.Key("line");
         json.BeginArray();
         constexpr int kSteps = 100;
         for (int i = 0; i <= kSteps; ++i) {
-            const double x = chart.endR(c) * i / kSteps;
+            const double x = chart.EndR(c) * i / kSteps;
             json.BeginArray();
             Number(json, x);
-            Number(json, chart.m(c, x));
+            Number(json, chart.MAt(c, x));
             json.EndArray();
         }
         json.EndArray();
         json.Key("points");
         json.BeginArray();
-        for (const CurvePoint& point : chart.points(c)) {
+        for (const CurvePoint& point : chart.Points(c)) {
             json.BeginArray();
             Number(json, point.x);
             Number(json, point.y);

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "calc/extended/SoftFloat80Detail.h"
 

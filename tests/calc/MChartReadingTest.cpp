@@ -24,11 +24,11 @@ const MChart& Chart()
 
 TEST(MChartReading, EveryPointOfTheTableReadsAsPrinted)
 {
-    ASSERT_EQ(Chart().count(), 3u);
-    for (std::size_t c = 0; c < Chart().count(); ++c) {
-        for (const CurvePoint& point : Chart().points(c)) {
-            SCOPED_TRACE(std::to_string(Chart().ratio(c)) + " at R/r " + std::to_string(point.x));
-            const MChartReading reading = ReadMOffChart(point.x, Chart().ratio(c), ",");
+    ASSERT_EQ(Chart().Count(), 3u);
+    for (std::size_t c = 0; c < Chart().Count(); ++c) {
+        for (const CurvePoint& point : Chart().Points(c)) {
+            SCOPED_TRACE(std::to_string(Chart().Ratio(c)) + " at R/r " + std::to_string(point.x));
+            const MChartReading reading = ReadMOffChart(point.x, Chart().Ratio(c), ",");
             EXPECT_EQ(reading.place, Place::OnCurve);
             EXPECT_EQ(reading.curve, c);
             ASSERT_TRUE(reading.m);
@@ -41,11 +41,11 @@ TEST(MChartReading, EveryPointOfTheTableReadsAsPrinted)
 TEST(MChartReading, AlongACurveItIsTheDrawnCurve)
 {
     // The window draws MChart::m; the reading must give what is drawn.
-    for (std::size_t c = 0; c < Chart().count(); ++c) {
-        for (double r = 0; r <= Chart().endR(c); r += 0.01) {
-            const MChartReading reading = ReadMOffChart(r, Chart().ratio(c), ".");
+    for (std::size_t c = 0; c < Chart().Count(); ++c) {
+        for (double r = 0; r <= Chart().EndR(c); r += 0.01) {
+            const MChartReading reading = ReadMOffChart(r, Chart().Ratio(c), ".");
             ASSERT_TRUE(reading.m) << r;
-            EXPECT_EQ(*reading.m, Chart().m(c, r)) << r;
+            EXPECT_EQ(*reading.m, Chart().MAt(c, r)) << r;
         }
     }
 }
@@ -61,11 +61,11 @@ struct BetweenRow {
 TEST(MChartReading, BetweenCurvesItIsLinearInTheRoot)
 {
     const BetweenRow rows[] = {
-        {0.5, 0.15, (0.69 + 0.66) / 2, "0,68", 0},          // halfway; 0.675 rounds up
-        {0.5, 0.125, 0.69 - 0.25 * 0.03, "0,68", 0},        // a quarter of the way down
-        {0.6, 0.25, (0.52 + 0.47) / 2, "0,50", 1},          // 0.495 rounds up
-        {0.7, 0.29, 0.37 - 0.9 * 0.07, "0,31", 1},          // next to the lower curve
-        {0.05, 0.2 + 1e-6, Chart().m(1, 0.05), "0,99", 1},  // where the curves run as one
+        {0.5, 0.15, (0.69 + 0.66) / 2, "0,68", 0},            // halfway; 0.675 rounds up
+        {0.5, 0.125, 0.69 - 0.25 * 0.03, "0,68", 0},          // a quarter of the way down
+        {0.6, 0.25, (0.52 + 0.47) / 2, "0,50", 1},            // 0.495 rounds up
+        {0.7, 0.29, 0.37 - 0.9 * 0.07, "0,31", 1},            // next to the lower curve
+        {0.05, 0.2 + 1e-6, Chart().MAt(1, 0.05), "0,99", 1},  // where the curves run as one
     };
     for (const BetweenRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.rOverR) + ", " + std::to_string(row.root));

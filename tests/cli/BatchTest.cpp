@@ -16,6 +16,7 @@
 
 #include "cli/Batch.h"
 #include "cli/BatchLine.h"
+#include "cli/PlainBatchLine.h"
 
 namespace vexno {
 namespace {
@@ -171,6 +172,69 @@ TEST(Batch, OnlyAnObjectOfKnownKeysOfTheirTypesIsACase)
         EXPECT_EQ(answer["error"]["step"], 0);
         EXPECT_EQ(answer["error"]["class"], "input");
         EXPECT_EQ(answer["error"]["message"].get<std::string>().substr(0, problem.size()), problem);
+    }
+}
+
+// The quick reader takes only what the JSON parser reads without a problem,
+// and reads it the same; everything else is left to the parser.
+TEST(Batch, TheQuickReaderReadsLinesAsTheParserDoes)
+{
+    const std::string taken[] = {
+        R"({})",
+        R"( {"id":4711,"H":"321","h":"17","R":"23","f":"583","P":"41234","m":"0,63","beta":"0,4","fstar":"100","L":"31","band":4,"sep":","} )",
+        "\t{ \"H\" : \"1\" ,\r\"band\":0 }\r",
+        R"({"id":"run 1","m":"","beta":"x y"})",
+        R"({"id":-1.5e+300,"band":2})",
+        R"({"id":123456789012345678901234567890,"sep":"~"})",
+        R"({"H":"$1F","L":"15 m","m":"auto"})",
+        R"({"id":0})",
+    };
+    const std::string leftToTheParser[] = {
+        "",
+        " ",
+        R"([])",
+        R"({"H":"1",})",
+        R"({"H":"1"} x)",
+        R"({"H":"1"}{})",
+        R"({"H":"1")",
+        R"({"H" "1"})",
+        R"({"H":1})",
+        R"({"H":"1\u0030"})",
+        R"({"\u0048":"1"})",
+        "{\"H\":\"\xC3\xA9\"}",
+        "{\"H\":\"\x7F\"}",
+        "{\"H\":\"\t\"}",
+        R"({"x":"1"})",
+        R"({"H":"1","H":"2"})",
+        R"({"band":5})",
+        R"({"band":"4"})",
+        R"({"band":01})",
+        R"({"band":4.0})",
+        R"({"band":-0})",
+        R"({"sep":"5"})",
+        R"({"sep":",,"})",
+        "{\"sep\":\"\xD9\xAB\"}",
+        R"({"id":01})",
+        R"({"id":1.})",
+        R"({"id":1x})",
+        R"({"id":true})",
+        R"({"id":[1]})",
+        R"({"id":"a\"b"})",
+    };
+    BatchLineReader reader;
+    for (const std::string& text : taken) {
+        SCOPED_TRACE(text);
+        const std::string padded = text + std::string(kLinePadding, ' ');
+        BatchLine quick, parsed;
+        ASSERT_TRUE(ReadPlainLine(text, quick));
+        reader.Read(padded.data(), text.size(), parsed);
+        EXPECT_EQ(parsed.problem, "");
+        EXPECT_EQ(quick.rawId, parsed.rawId);
+        EXPECT_TRUE(quick.texts == parsed.texts);
+    }
+    for (const std::string& text : leftToTheParser) {
+        BatchLine quick;
+        EXPECT_FALSE(ReadPlainLine(text, quick)) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,47 @@ TEST(OutcomeJson, NotesComeLastAndOnlyWhenThereAreAny)
         }
         // Without the notes the line is the bare one.
         EXPECT_EQ(line.substr(0, line.rfind(",\"notes\":")) + "}", bare);
+    }
+}
+
+// The answer written while the run makes its texts is the one written from
+// the outcome kept afterwards, whatever the separator needs escaping and
+// whether the run warns, notes, reads m off the chart or fails.
+TEST(OutcomeJson, AnAnswerWrittenDuringTheRunIsTheOneWrittenAfterIt)
+{
+    const struct {
+        const char* R;
+        std::optional<std::string> m;
+        const char* separator;
+    } cases[] = {
+        {"23", std::nullopt, "."},
+        {"23", "0,5", ","},
+        {"23", "0\"5", "\""},              // a quote as the separator
+        {"23", "0\\5", "\\"},              // a backslash
+        {"23", "0\xD9\xAB5", "\xD9\xAB"},  // two bytes of UTF-8
+        {"0", std::nullopt, "."},          // a warning, with the result of R counting as 1
+        {"15m", std::nullopt, "."},        // a warning with a note
+        {"23", std::string(kAutoM), ","},  // m read off the chart, noted
+        {"23", "x", "."},                  // a failure
+    };
+    std::string during;  // one buffer for all: each answer is appended
+    CaseOutcome reused;
+    for (const auto& [R, m, separator] : cases) {
+        SCOPED_TRACE(testing::Message() << R << " " << m.value_or("-") << " " << separator);
+        CalcCase calcCase;
+        calcCase.R = R;
+        calcCase.m = m;
+        calcCase.separator = separator;
+        std::string after;
+        AppendAnswerLine(after, R"("x")", RunCase(calcCase));
+
+        const std::size_t start = during.size();
+        AnswerLine answer(during, R"("x")", reused, separator);
+        const bool succeeded = RunCase(TextsOf(calcCase), reused, answer);
+        answer.Finish(succeeded);
+        EXPECT_EQ(succeeded, !reused.failure);
+        EXPECT_FALSE(reused.results);
+        EXPECT_EQ(during.substr(start), after);
     }
 }
 

@@ -50,5 +50,28 @@ assert d["error"]["message"] == "Floating point division by zero", d["error"]
 assert d["error"]["explanation"] == "H не может быть равно 0.", d["error"]
 PY
 
+# --help and plan --help: the English bytes where there is no catalogue;
+# in Russian and Ukrainian translated, and still within 79 columns.
+help_in() { env -i PATH="$PATH" "$@" "$calc" --help && env -i PATH="$PATH" "$@" "$calc" plan --help; }
+english_help=$(help_in LC_ALL=C)
+[[ $(help_in LANG=de_DE.UTF-8) == "$english_help" ]] || fail "de_DE: --help is not the English bytes"
+check_help() {
+    local locale=$1 help line
+    shift
+    help=$(help_in LANG="$locale.UTF-8")
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$help" || fail "$locale --help: no line '$line' in
+$help"
+    done
+    grep -qF "print this help" <<<"$help" && fail "$locale --help: English left in
+$help"
+    python3 -c 'import sys; sys.exit(any(len(l) > 79 for l in sys.argv[1].splitlines()))' "$help" ||
+        fail "$locale --help: a line wider than 79 columns"
+}
+check_help ru_RU "Вызов: vexno-calc [ПАРАМЕТРЫ]" "  --H TEXT=450      высота передающей антенны, м" "Коды возврата:" \
+    "Вызов: vexno-calc plan [--json | --csv] FILE" "Аргументы:"
+check_help uk_UA "Виклик: vexno-calc [ПАРАМЕТРИ]" "  --H TEXT=450      висота передавальної антени, м" \
+    "Коди повернення:" "Виклик: vexno-calc plan [--json | --csv] FILE" "Аргументи:"
+
 [[ $failures -eq 0 ]] && echo "all translation checks passed"
 exit $((failures > 0))

@@ -8,11 +8,14 @@ calc=$1; shift
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for page in "$@"; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man failed on $page"
+    # Read as UTF-8 (the translated pages), with no preprocessor a page
+    # might name taken from the environment.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+        fail "man failed on $page"
     [[ -z $warnings ]] || fail "$page: $warnings"
 done
 
-calc_page=$(printf '%s\n' "$@" | grep '/vexno-calc\.1$') || fail "no vexno-calc.1 among the pages"
+calc_page=$(printf '%s\n' "$@" | grep '/man/vexno-calc\.1$') || fail "no vexno-calc.1 among the pages"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$calc_page" 2>/dev/null)
 for option in $("$calc" --help | grep -oE '^  --[A-Za-z][A-Za-z0-9-]*'); do
     grep -qE -- "(^|[^A-Za-z-])$option([^A-Za-z0-9-]|$)" <<<"$text" || fail "vexno-calc.1 does not document $option"

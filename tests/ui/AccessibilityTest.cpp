@@ -422,7 +422,7 @@ private slots:
             QVERIFY2(description.contains("R/r from 0 to 1") && description.contains("m from 0 to 1"),
                      qPrintable(description));
             const MChartCurves& curves = MChartCurves::Chart();
-            for (qsizetype c = 0; c < curves.count(); ++c) {
+            for (qsizetype c = 0; c < curves.Count(); ++c) {
                 const qsizetype from = description.indexOf("√(h/H) = " +
                                                            n(c == 0   ? "0.1"
                                                              : c == 1 ? "0.2"
@@ -431,7 +431,7 @@ private slots:
                 QVERIFY2(from > 0, qPrintable(description));
                 // Every point of the curve, in order.
                 qsizetype at = from;
-                for (const QPointF& point : curves.points(c)) {
+                for (const QPointF& point : curves.Points(c)) {
                     const QString text = QString("R/r %1, m %2")
                                              .arg(QString::number(point.x()), QString::number(point.y()))
                                              .replace(".", separator);

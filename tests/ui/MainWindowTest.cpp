@@ -287,6 +287,52 @@ private slots:
         }
     }
 
+    // A box too narrow for its text shows the start of it once left, as a
+    // native edit control does: 20000 W reads "2000", not "0000".
+    void aBoxShowsItsTextsStartOnceLeft_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("P") << "SpinEdit4"
+                           << "20000";
+        QTest::newRow("H") << "SpinEdit1"
+                           << "123456789";
+        QTest::newRow("L") << "SpinEdit8"
+                           << "123456789";
+        QTest::newRow("m") << "Edit2"
+                           << "0.123456789";
+        QTest::newRow("beta*") << "Edit1"
+                               << "0.123456789";
+    }
+    void aBoxShowsItsTextsStartOnceLeft()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        auto* edit = control<QLineEdit>(box);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        const QMargins margins = edit->textMargins();
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(typed) >
+                     edit->contentsRect().width() - margins.left() - margins.right() - 4,
+                 "the text fits the box");
+        QCOMPARE(edit->cursorPosition(), int(typed.size()));  // typing keeps the end in view
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        edit->grab();  // painted: the line edit scrolls the caret into view
+        QCOMPARE(edit->cursorPosition(), 0);
+        QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <= edit->contentsRect().left() + 4);
+
+        // A text put in from outside while the box has no focus, likewise.
+        edit->setText(typed + typed);
+        QCOMPARE(edit->cursorPosition(), 0);
+        // Back by Tab, the whole text is selected for typing over.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), edit->text());
+    }
+
     void calculation_data()
     {
         QTest::addColumn<QString>("separator");

@@ -122,6 +122,9 @@ private slots:
         QVERIFY(!chart()->mark());
         QVERIFY(!useM()->isEnabled());
         QCOMPARE(useM()->text(), QString("Use m"));
+        // Nothing to use: the focus is on the reason, which a screen reader reads.
+        QTRY_COMPARE(QApplication::focusWidget(), reading());
+        QCOMPARE(reading()->accessibleDescription(), reading()->text());
 
         // R = 30 km: the point between the curves 0.1 and 0.2.
         Form1->SpinEdit3->setText("30");
@@ -136,6 +139,7 @@ private slots:
         QCOMPARE(chart()->mark()->m, expected.m);
         QVERIFY(useM()->isEnabled());
         QCOMPARE(useM()->text(), QString("Use m = 0.88"));
+        QCOMPARE(Form5->focusWidget(), useM());
 
         // Using it writes the m box and nothing else until the next calculation.
         const QString gain = Form1->Label25->text();
@@ -144,6 +148,7 @@ private slots:
         QCOMPARE(Form1->Label25->text(), gain);
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
         QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+        QCOMPARE(Form1->Edit2->selectedText(), QString("0.88"));  // typing replaces it
 
         // In a comma locale the button offers the comma, once shown again.
         vexno::SetDecimalSeparator(",");
@@ -159,6 +164,8 @@ private slots:
         QVERIFY(reading()->text().endsWith("the chart gives no m."));
         QVERIFY(chart()->mark() && !chart()->mark()->m);
         QVERIFY(!useM()->isEnabled());
+        QCOMPARE(Form5->focusWidget(), reading());
+        QCOMPARE(reading()->accessibleDescription(), reading()->text());
 
         // A failed calculation leaves the last point, as it leaves the ratios.
         Form1->SpinEdit1->setText("0");
@@ -209,6 +216,10 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), Form1);
             QCOMPARE(QApplication::focusWidget(), Form1->freq);
         }
+        // The plan takes the channel with f while f is the channel's.
+        QCOMPARE(Form1->pickedChannel(), f.isEmpty() ? QString() : row);
+        Form1->freq->setText("1");
+        QVERIFY(Form1->pickedChannel().isEmpty());
     }
 
     void rowsAreChosenByKeyboardAndScrolledIntoView()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in the language of the locale the test runs under (ctest runs
-// it under ru_RU, uk_UA and de_DE, which has no catalogue): the program's
-// catalogue, the plan texts' gettext catalogue, and the specified texts
-// untouched where no catalogue exists.
+// it under ru_RU, uk_UA, de_DE, which has no catalogue, and C): the
+// program's catalogue, the plan texts' gettext catalogue, the names screen
+// readers speak, and the specified texts untouched where no catalogue exists.
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -22,16 +22,38 @@ namespace {
 
 struct Expected {
     QString menu, heights, gainUnit, warning, helpFirstLine;  // how the help text begins
+    // What screen readers hear of the H and beta* boxes, from the quantity table.
+    QString heightName, heightDescription, betaName;
 };
 
 Expected ForLanguage(const QByteArray& language)
 {
     if (language == "ru")
-        return {"Программа", "Высоты антенн", "дБ", "Внимание!", "Программа поможет рассчитать"};
+        return {"Программа",
+                "Высоты антенн",
+                "дБ",
+                "Внимание!",
+                "Программа поможет рассчитать",
+                "H, высота передающей антенны, м",
+                "Высота передающей антенны, в метрах. Целое число; ",
+                "beta*, паспортное погонное затухание фидера на частоте f*, дБ/м"};
     if (language == "uk")
-        return {"Програма", "Висоти антен", "дБ", "Увага!", "Програма допоможе розрахувати"};
-    return {"Application", "Antenna hights", "db", "Attention!",
-            "This program will help you to calculate a necessary gain of the antenna to "};
+        return {"Програма",
+                "Висоти антен",
+                "дБ",
+                "Увага!",
+                "Програма допоможе розрахувати",
+                "H, висота передавальної антени, м",
+                "Висота передавальної антени, у метрах. Ціле число; ",
+                "beta*, паспортне погонне загасання фідера на частоті f*, дБ/м"};
+    return {"Application",
+            "Antenna hights",
+            "db",
+            "Attention!",
+            "This program will help you to calculate a necessary gain of the antenna to ",
+            "H, transmitter antenna height, m",
+            "Transmitter antenna height, in metres. A whole number; the Up and Down keys step it by 1.",
+            "beta*, declared attenuation of the feeder at f*, dB/m"};
 }
 
 }  // namespace
@@ -56,6 +78,16 @@ private slots:
         QVERIFY2(HelpLines().constFirst().startsWith(expected.helpFirstLine), qPrintable(HelpLines().constFirst()));
         // The calculation's texts come from the shared gettext catalogue.
         QCOMPARE(QString::fromUtf8(vexno::Translated("Attention!")), expected.warning);
+    }
+
+    void screenReadersHearTheLocalesLanguage()
+    {
+        const Expected expected = ForLanguage(qgetenv("VEXNO_EXPECTED_LANGUAGE"));
+        const QWidget* height = Form1->inputControl(vexno::CalcInput::H);
+        QCOMPARE(height->accessibleName(), expected.heightName);
+        QVERIFY2(height->accessibleDescription().startsWith(expected.heightDescription),
+                 qPrintable(height->accessibleDescription()));
+        QCOMPARE(Form1->inputControl(vexno::CalcInput::betaStar)->accessibleName(), expected.betaName);
     }
 
     void pluralFormsFollowTheLanguage()

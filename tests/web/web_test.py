@@ -127,6 +127,7 @@ for (const c of cases) {
     results: [0, 1, 2, 3, 4].map((i) => document.getElementById('result-' + i).textContent)
       .concat([document.getElementById('result-gain').textContent]),
     notWhole: [...document.querySelectorAll('#case-form .not-whole input')].map((el) => el.name),
+    mReading: document.getElementById('m-reading').textContent,
   });
 }
 return seen;
@@ -138,7 +139,21 @@ def shown_message(message):
     return message + "." if message and message[-1] > "." else message
 
 
-def check_cases(driver, cases, answers, is_whole):
+def chart_words(answer):
+    """The m chart's words for a run with m "auto": its note, or its failure
+    where the chart gives no m; None where the run read no chart."""
+    prefix = "m read off the chart: "
+    for note in answer.get("notes", []):
+        if note.startswith(prefix):
+            return note[len(prefix):]
+    error = answer.get("error")
+    return error["message"] if error and error["class"] == "EOutsideChart" else None
+
+
+def check_cases(driver, cases, answers, is_whole, auto_answers):
+    """auto_answers: vexno-calc's answers for the same cases with m "auto",
+    whose chart words the page's m chart must show after a run that gave
+    results (naming sqrt(h/H) as the window does)."""
     failures = []
     shown_results = ["0"] * 6
     for start in range(0, len(cases), CHUNK):
@@ -160,6 +175,11 @@ def check_cases(driver, cases, answers, is_whole):
                 want = ("failed", str(error["step"]), error["class"], shown_message(error["message"]))
                 if got != want:
                     problems.append(f"failure {got} != {want}")
+            words = chart_words(auto_answers[case["id"]])
+            if page["outcome"] == "results" and words is not None:
+                shown = page["mReading"].replace("√(h/H)", "sqrt(h/H)")
+                if shown != words:
+                    problems.append(f"m chart says {page['mReading']!r}, vexno-calc {words!r}")
             # On a failure the results are those of the last run that succeeded.
             if page["results"] != shown_results:
                 problems.append(f"results {page['results']} != {shown_results}")
@@ -239,6 +259,30 @@ def check_plan(driver, calc, plan_file):
     return problems
 
 
+def check_channel_picks(driver):
+    """Channel 1 (48,5 - 56,5 MHz) gives f = 52, its middle's half going to
+    the even side, and band I: picked in the channel table, and chosen for a
+    plan's station."""
+    problems = []
+    driver.execute_script("document.getElementById('channels-section').open = true;")
+    driver.find_element(By.CSS_SELECTOR, "#channel-table button[aria-label^='Use channel 1:']").click()
+    picked = driver.execute_script(
+        "return [document.getElementById('in-f').value, document.getElementById('band-1').checked];")
+    if picked != ["52", True]:
+        problems.append(f"channel table: channel 1 gave f and band I {picked}")
+    chosen = driver.execute_script("""
+        const cells = document.querySelector('#plan-table tbody tr').cells;
+        const channel = cells[1].querySelector('input');
+        channel.value = '1';
+        channel.dispatchEvent(new Event('change'));
+        const row = document.querySelector('#plan-table tbody tr').cells;
+        return [row[4].querySelector('input').value, row[7].querySelector('select').value];
+    """)
+    if chosen != ["52", "1"]:
+        problems.append(f"plan: channel 1 gave f and band {chosen}")
+    return problems
+
+
 # --- accessibility and screenshots ------------------------------------------
 
 def open_everything(driver):
@@ -274,6 +318,7 @@ def main():
 
     cases = generated_cases(CASE_COUNT)
     answers = batch_answers(str(args.calc), cases)
+    auto_answers = batch_answers(str(args.calc), [dict(case, m="auto") for case in cases])
     server = serve(args.page)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     axe_source = (ROOT / "web/node_modules/axe-core/axe.min.js").read_text(encoding="utf-8")
@@ -285,12 +330,17 @@ def main():
             # The first visit, cold: no cache, no service worker yet.
             driver.get(url)
             wait_ready(driver)
+            # The page's own marks time it: the test notices "ready" only
+            # at its next poll.
             first = driver.execute_script("""
                 const t0 = performance.now();
                 window.vexnoCalculate();
-                const t1 = performance.now();
+                const calc = performance.now() - t0;
+                const mark = (name) => performance.getEntriesByName(name, 'mark')[0].startTime;
+                const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
                 const nav = performance.getEntriesByType('navigation')[0];
-                return {ready: t0, calc: t1 - t0, gain: document.getElementById('result-gain').textContent,
+                return {ready: mark('vexno-ready'), calc, wasmFetched: wasm.responseEnd,
+                        engine: [mark('vexno-engine-start'), mark('vexno-engine-ready')],
                         transfer: performance.getEntriesByType('resource').reduce((s, r) => s + r.transferSize,
                                                                                   nav ? nav.transferSize : 0)};
             """)
@@ -302,13 +352,29 @@ def main():
             if driver.execute_script("return document.getElementById('outcome').dataset.runs") != "2":
                 failures.append("Enter in the R box did not calculate")
             live = driver.find_element(By.ID, "announcer").get_attribute("textContent")
-            if not live.startswith("Required gain: "):
+            gain = driver.find_element(By.ID, "result-gain").get_attribute("textContent")
+            if live != f"Required gain: {gain} dB.":
                 failures.append(f"the live region says {live!r} after Calculate")
 
-            failures += check_cases(driver, cases, answers, text_is_whole)
+            # Copy gives the inputs the shown results came from, not what
+            # a box says since.
+            driver.execute_cdp_cmd("Browser.grantPermissions", {
+                "origin": url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            box.send_keys(Keys.CONTROL, "a")
+            box.send_keys("77")
+            driver.find_element(By.ID, "copy-results").click()
+            WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "copy-status").text)
+            copied = driver.execute_async_script(
+                "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+            lines = copied.split("\n")
+            if "R\t40\tkm" not in lines or lines[-2:] != [f"gain\t{gain}\tdB", ""]:
+                failures.append(f"Copy results gave {copied!r}")
+
+            failures += check_cases(driver, cases, answers, text_is_whole, auto_answers)
             print(f"web: {len(cases)} cases typed into the page")
 
             failures += check_plan(driver, str(args.calc), HERE / "fixtures/roof.vexplan")
+            failures += check_channel_picks(driver)
 
             # Screenshots and accessibility, with a failure shown and the plan open.
             driver.execute_script(TYPE_CASES, [dict(cases[0], m="x")])
@@ -349,8 +415,9 @@ def main():
         print("FAIL", failure, file=sys.stderr)
     print(f"web: first visit transfers {transfer_size(args.page) / 1024:.0f} KiB compressed "
           f"(browser counted {first['transfer'] / 1024:.0f} KiB); "
-          f"first result {first['ready'] + first['calc']:.0f} ms after a cold load "
-          f"(page ready {first['ready']:.0f} ms, calculation {first['calc']:.1f} ms)")
+          f"first result {first['ready'] + first['calc']:.0f} ms after a cold load (binary fetched "
+          f"{first['wasmFetched']:.0f} ms, module compiled and started {first['engine'][0]:.0f}-"
+          f"{first['engine'][1]:.0f} ms, page ready {first['ready']:.0f} ms, calculation {first['calc']:.1f} ms)")
     print(f"web: screenshots in {args.out}; whole test {time.monotonic() - started:.0f} s")
     if failures:
         print(f"web: {len(failures)} failure(s)", file=sys.stderr)

@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility/QuantityNames.h"
 
+#include <QCoreApplication>
+
+#include "calc/Translation.h"
 #include "ui/common/Utf8Text.h"
 
 namespace {
+
+// The quantity table's words in the user's language: they share the gettext
+// catalogue with vexno-calc's help, which reads the same table.
+QString Words(std::string_view text)
+{
+    return FromUtf8(vexno::Translated(text));
+}
 
 QString Capitalised(QString text)
 {
@@ -16,30 +26,36 @@ QString Capitalised(QString text)
 
 QString AccessibleName(const vexno::Quantity& quantity)
 {
-    QString name = FromUtf8(quantity.spokenSymbol) + QStringLiteral(", ") + FromUtf8(quantity.meaning);
+    QString name = FromUtf8(quantity.spokenSymbol) + QStringLiteral(", ") + Words(quantity.meaning);
     if (!quantity.unit.empty())
-        name += QStringLiteral(", ") + FromUtf8(quantity.unit);
+        name += QStringLiteral(", ") + Words(quantity.unit);
     return name;
 }
 
 QString AccessibleDescription(const vexno::Quantity& quantity)
 {
     using vexno::QuantityKind;
-    QString text = Capitalised(FromUtf8(quantity.meaning));
-    if (!quantity.unitWords.empty())
-        text += QStringLiteral(", in ") + FromUtf8(quantity.unitWords);
-    text += u'.';
+    const QString meaning = Capitalised(Words(quantity.meaning));
+    QString text = meaning + u'.';
+    if (!quantity.unitWords.empty()) {
+        //: A quantity and its unit spelled out: "Transmitter antenna height, in metres."
+        text = QCoreApplication::translate("QuantityNames", "%1, in %2.").arg(meaning, Words(quantity.unitWords));
+    }
     switch (quantity.kind) {
     case QuantityKind::WholeNumber:
-        text += QStringLiteral(" A whole number; the Up and Down keys step it by 1.");
+        text +=
+            u' ' + QCoreApplication::translate("QuantityNames", "A whole number; the Up and Down keys step it by 1.");
         break;
     case QuantityKind::DecimalText:
-        text += QStringLiteral(" Write it with the decimal separator of your country.");
+        text +=
+            u' ' + QCoreApplication::translate("QuantityNames", "Write it with the decimal separator of your country.");
         break;
     case QuantityKind::Choice: break;
-    case QuantityKind::Result: text += QStringLiteral(" Calculate writes it."); break;
+    case QuantityKind::Result:
+        text += u' ' + QCoreApplication::translate("QuantityNames", "Calculate writes it.");
+        break;
     }
     if (!quantity.hint.empty())
-        text += u' ' + FromUtf8(quantity.hint);
+        text += u' ' + Words(quantity.hint);
     return text;
 }

@@ -15,6 +15,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "ui/common/Utf8Text.h"
 #include "ui/planwindow/PlanChartDots.h"
 #include "ui/planwindow/PlanModel.h"
@@ -38,9 +39,10 @@ QColor StationColour(int station, bool dark)
     return QColor::fromRgb(dark ? kDarkColours[at] : kLightColours[at]);
 }
 
+// The unit in the user's language, as the windows' captions write it.
 QString AxisTitle(std::string_view symbol, std::string_view unit)
 {
-    return FromUtf8(std::string(symbol) + ", " + std::string(unit));
+    return FromUtf8(std::string(symbol) + ", " + vexno::Translated(unit));
 }
 
 // Screen readers call it a chart, not a scrolling area.

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanInputText.h"
 #include "ui/common/Utf8Text.h"
@@ -356,9 +357,9 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
                 default: return std::nullopt;
                 }
             }())
-            return FromUtf8(std::string(vexno::QuantityOf(*input).meaning));
+            return FromUtf8(vexno::Translated(vexno::QuantityOf(*input).meaning));
         if (col >= PlanColumn::r && col <= PlanColumn::Gain)
-            return FromUtf8(std::string(
+            return FromUtf8(vexno::Translated(
                 vexno::QuantityOf(static_cast<vexno::CalcResult>(section - static_cast<int>(PlanColumn::r))).meaning));
     }
     return {};

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "plan/PlanSummary.h"
 #include "plan/PlanTable.h"
 #include "ui/common/Utf8Text.h"
@@ -90,7 +91,7 @@ QString SiteHtml(const vexno::PlanSite& site)
     for (const auto& [input, text] : vexno::kSiteInputs) {
         const vexno::Quantity& quantity = vexno::QuantityOf(input);
         html += QStringLiteral("<td style=\"white-space:nowrap\">%1 = %2 %3&nbsp;&nbsp;&nbsp;</td>")
-                    .arg(Html(quantity.spokenSymbol), Html(site.*text), Html(quantity.unit));
+                    .arg(Html(quantity.spokenSymbol), Html(site.*text), Html(vexno::Translated(quantity.unit)));
     }
     return html + QStringLiteral("</tr></table>");
 }

@@ -35,6 +35,26 @@ PlanTableView::PlanTableView(QWidget* parent) : QTableView(parent), names_(new Q
             &QAbstractSlider::setValue);
     connect(names_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
+
+    // The names' heading lies over the table's own: a click on it sorts the
+    // table, and it shows the table's sort indicator.
+    QHeaderView* namesHeader = names_->horizontalHeader();
+    namesHeader->setSectionsClickable(true);
+    namesHeader->setSortIndicatorShown(true);
+    namesHeader->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(namesHeader, &QHeaderView::sectionClicked, this, &PlanTableView::cycleSort);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, namesHeader, &QHeaderView::setSortIndicator);
+}
+
+void PlanTableView::cycleSort(int column)
+{
+    QHeaderView* header = horizontalHeader();
+    if (header->sortIndicatorSection() != column)
+        header->setSortIndicator(column, Qt::AscendingOrder);
+    else if (header->sortIndicatorOrder() == Qt::AscendingOrder)
+        header->setSortIndicator(column, Qt::DescendingOrder);
+    else
+        header->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void PlanTableView::setModel(QAbstractItemModel* model)

@@ -17,6 +17,11 @@ public:
     // reports its editors to every view it serves.
     QTableView* frozenNames() const { return names_; }
 
+    // What a click on a column's heading does once sorting is on: sorts the
+    // rows by the column from the smallest up, then the other way round,
+    // then back to the model's order.
+    void cycleSort(int column);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

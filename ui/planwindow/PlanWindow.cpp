@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -17,7 +15,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,16 +25,16 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QUndoStack>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "plan/PlanFile.h"
 #include "plan/WholeFileWrite.h"
 #include "ui/common/Announcer.h"
+#include "ui/common/FileDrop.h"
 #include "ui/common/Utf8Text.h"
 #include "ui/planwindow/ChartDataModel.h"
 #include "ui/planwindow/EditorKeyGuard.h"
@@ -46,6 +43,7 @@
 #include "ui/planwindow/PlanDelegate.h"
 #include "ui/planwindow/PlanModel.h"
 #include "ui/planwindow/PlanReport.h"
+#include "ui/planwindow/PlanSortModel.h"
 #include "ui/planwindow/PlanTableView.h"
 #include "ui/planwindow/PlanTextValidator.h"
 #include "ui/planwindow/RecentPlans.h"
@@ -92,11 +90,12 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     : QMainWindow(parent),
       mainWindow_(std::move(mainWindow)),
       model_(new PlanModel(this)),
+      sorted_(new PlanSortModel(model_, this)),
       keyGuard_(new EditorKeyGuard(this))
 {
     setObjectName(QStringLiteral("PlanWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setAcceptDrops(true);
+    OpenDroppedFiles(this, [this](const QString& path) { openFile(path); });
     buildMenus();
 
     auto* central = new QWidget(this);
@@ -158,6 +157,10 @@ void PlanWindow::restoreLayout()
 
 PlanWindow::~PlanWindow()
 {
+    // Open when the program ends (Quit, Exit): the window is not closed,
+    // yet comes back next time where it was.
+    if (isVisible())
+        saveLayout();
     // QWidget's destructor hides the window, which takes the focus from a
     // site edit; its editingFinished must not reach this half-destroyed window.
     for (QLineEdit* edit : siteEdits_)
@@ -202,6 +205,10 @@ void PlanWindow::buildMenus()
     add(planMenu, tr("&Print..."), "PlanPrint", QKeySequence::Print, &PlanWindow::print);
     planMenu->addSeparator();
     add(planMenu, tr("&Close"), "PlanClose", QKeySequence::Close, &QWidget::close);
+    if (mainWindow_.quit)
+        add(planMenu, tr("&Quit"), "PlanQuit", QKeySequence::Quit, [this] {
+            mainWindow_.quit();
+        })->setMenuRole(QAction::QuitRole);
 
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("EditMenu"));
@@ -223,9 +230,26 @@ void PlanWindow::buildMenus()
         &PlanWindow::duplicateStation);
     add(stationMenu, tr("De&lete"), "StationDelete", QKeySequence(Qt::CTRL | Qt::Key_Delete),
         &PlanWindow::deleteStation);
-    add(stationMenu, tr("Move &Up"), "StationUp", QKeySequence(Qt::CTRL | Qt::Key_Up), &PlanWindow::moveStationUp);
-    add(stationMenu, tr("Move Do&wn"), "StationDown", QKeySequence(Qt::CTRL | Qt::Key_Down),
-        &PlanWindow::moveStationDown);
+    moveActions_ = {
+        add(stationMenu, tr("Move &Up"), "StationUp", QKeySequence(Qt::CTRL | Qt::Key_Up), &PlanWindow::moveStationUp),
+        add(stationMenu, tr("Move Do&wn"), "StationDown", QKeySequence(Qt::CTRL | Qt::Key_Down),
+            &PlanWindow::moveStationDown),
+    };
+    stationMenu->addSeparator();
+    // Sorting by keyboard, as a click on a heading sorts: again the other
+    // way round, a third time back to the plan's order.
+    sortMenu_ = stationMenu->addMenu(tr("Sort &By"));
+    sortMenu_->setObjectName(QStringLiteral("StationSortBy"));
+    connect(sortMenu_, &QMenu::aboutToShow, this, &PlanWindow::fillSortMenu);
+    planOrder_ = add(stationMenu, tr("Plan &Order"), "StationPlanOrder", QKeySequence(), &PlanWindow::showPlanOrder);
+    planOrder_->setEnabled(false);
+
+    if (mainWindow_.help) {
+        QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+        helpMenu->setObjectName(QStringLiteral("PlanHelpMenu"));
+        add(helpMenu, tr("Reception Plan &Help"), "PlanHelp", QKeySequence::HelpContents,
+            [this] { mainWindow_.help(); });
+    }
 
     // While a text field has the focus these keys are the field's.
     QList<QKeySequence> stationKeys;
@@ -241,18 +265,21 @@ QWidget* PlanWindow::buildSite()
     auto* layout = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSiteInputs.size(); ++i) {
         const vexno::Quantity& quantity = vexno::QuantityOf(kSiteInputs[i].input);
-        auto* label =
-            new QLabel(FromUtf8(quantity.symbol) +
-                           (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(quantity.unit)),
-                       group);
+        // The quantity table's units and words in the user's language.
+        auto* label = new QLabel(
+            FromUtf8(quantity.symbol) +
+                (quantity.unit.empty() ? QString() : QStringLiteral(", ") + FromUtf8(vexno::Translated(quantity.unit))),
+            group);
         auto* edit = new MarkedLineEdit(group);
         keyGuard_->guard(edit);
         edit->setObjectName(QStringLiteral("Site_") + FromUtf8(quantity.key));
         edit->setValidator(new PlanTextValidator(edit));
         edit->setAccessibleName(FromUtf8(quantity.spokenSymbol));
+        const QString meaning = FromUtf8(vexno::Translated(quantity.meaning));
         edit->setAccessibleDescription(
-            FromUtf8(quantity.meaning) +
-            (quantity.unitWords.empty() ? QString() : QStringLiteral(", in ") + FromUtf8(quantity.unitWords)));
+            quantity.unitWords.empty() ? meaning
+                                       //: A quantity and its unit spelled out: "receiver antenna height, in metres"
+                                       : tr("%1, in %2").arg(meaning, FromUtf8(vexno::Translated(quantity.unitWords))));
         label->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, &PlanWindow::takeSite);
         layout->addWidget(label);
@@ -278,13 +305,14 @@ QWidget* PlanWindow::buildStations()
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
+        return b;
     };
     button(tr("Add"), "AddButton", &PlanWindow::addStation);
     button(tr("Add from Main Window"), "AddFromMainButton", &PlanWindow::addFromMainWindow);
     button(tr("Duplicate"), "DuplicateButton", &PlanWindow::duplicateStation);
     button(tr("Delete"), "DeleteButton", &PlanWindow::deleteStation);
-    button(tr("Move Up"), "UpButton", &PlanWindow::moveStationUp);
-    button(tr("Move Down"), "DownButton", &PlanWindow::moveStationDown);
+    moveButtons_ = {button(tr("Move Up"), "UpButton", &PlanWindow::moveStationUp),
+                    button(tr("Move Down"), "DownButton", &PlanWindow::moveStationDown)};
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -296,7 +324,7 @@ QWidget* PlanWindow::buildStations()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    table_->setModel(model_);  // after the settings above, which the frozen names take over
+    table_->setModel(sorted_);  // after the settings above, which the frozen names take over
     table_->frozenNames()->setItemDelegate(new PlanDelegate(keyGuard_, table_->frozenNames()));
     table_->setWordWrap(false);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -322,6 +350,13 @@ QWidget* PlanWindow::buildStations()
     header->moveSection(header->visualIndex(static_cast<int>(vexno::PlanColumn::Notes)), 2);
     header->setStretchLastSection(false);
     table_->setColumnWidth(static_cast<int>(vexno::PlanColumn::Notes), metrics.horizontalAdvance(QString(28, u'0')));
+    // A click on a heading sorts by that column, a second the other way
+    // round, a third goes back to the plan's order.
+    header->setSortIndicatorShown(true);
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &PlanWindow::showSortState);
     layout->addWidget(table_, 1);
     return box;
 }
@@ -438,16 +473,17 @@ void PlanWindow::updateSummary()
 
 int PlanWindow::currentRow() const
 {
-    const QModelIndex index = table_->currentIndex();
+    const QModelIndex index = sorted_->mapToSource(table_->currentIndex());
     return index.isValid() ? index.row() : -1;
 }
 
-void PlanWindow::selectRow(int row)
+void PlanWindow::selectRow(int row, int column)
 {
     if (row < 0 || row >= model_->rowCount())
         return;
-    const int column = std::max(table_->currentIndex().column(), 0);
-    table_->setCurrentIndex(model_->index(row, column));
+    if (column < 0)
+        column = std::max(table_->currentIndex().column(), 0);
+    table_->setCurrentIndex(sorted_->mapFromSource(model_->index(row, column)));
 }
 
 void PlanWindow::addStation()
@@ -457,7 +493,7 @@ void PlanWindow::addStation()
     const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
     model_->insertStation(row, std::move(station));
     // The name is what one types next.
-    table_->setCurrentIndex(model_->index(row, static_cast<int>(vexno::PlanColumn::Name)));
+    selectRow(row, static_cast<int>(vexno::PlanColumn::Name));
     table_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -488,23 +524,61 @@ void PlanWindow::duplicateStation()
 
 void PlanWindow::deleteStation()
 {
-    const int row = currentRow();
-    model_->removeStation(row);
-    selectRow(std::min(row, model_->rowCount() - 1));
+    // The next station is the one shown in the deleted one's place.
+    const QModelIndex shown = table_->currentIndex();
+    model_->removeStation(currentRow());
+    if (shown.isValid() && sorted_->rowCount() > 0)
+        table_->setCurrentIndex(sorted_->index(std::min(shown.row(), sorted_->rowCount() - 1), shown.column()));
 }
 
+// Moving changes the plan's own order, which a sorted table does not show.
 void PlanWindow::moveStationUp()
 {
     const int row = currentRow();
-    if (model_->moveStation(row, -1))
+    if (!sorted_->isSorted() && model_->moveStation(row, -1))
         selectRow(row - 1);
 }
 
 void PlanWindow::moveStationDown()
 {
     const int row = currentRow();
-    if (model_->moveStation(row, +1))
+    if (!sorted_->isSorted() && model_->moveStation(row, +1))
         selectRow(row + 1);
+}
+
+void PlanWindow::fillSortMenu()
+{
+    sortMenu_->clear();
+    const QHeaderView* header = table_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        QAction* action = sortMenu_->addAction(model_->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setChecked(sorted_->isSorted() && header->sortIndicatorSection() == column);
+        connect(action, &QAction::triggered, this, [this, column] { table_->cycleSort(column); });
+    }
+}
+
+void PlanWindow::showPlanOrder()
+{
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void PlanWindow::showSortState()
+{
+    const bool sorted = sorted_->isSorted();
+    const QString why =
+        sorted ? tr("The table is sorted by a column. Go back to the plan's order (Station > Plan Order) to move "
+                    "stations.")
+               : QString();
+    for (QAction* action : moveActions_)
+        action->setEnabled(!sorted);
+    // The buttons say why they are off; the menu has Plan Order beside them.
+    for (QPushButton* button : moveButtons_) {
+        button->setEnabled(!sorted);
+        button->setToolTip(why);
+    }
+    planOrder_->setEnabled(sorted);
 }
 
 void PlanWindow::showError(const QString& what, const QString& path, const QString& why)
@@ -679,23 +753,6 @@ void PlanWindow::fillRecentMenu()
         recentMenu_->addAction(tr("No recent plans"))->setEnabled(false);
 }
 
-void PlanWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.constFirst().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void PlanWindow::dropEvent(QDropEvent* event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    // After the drop has ended: opening may ask a question first.
-    QTimer::singleShot(0, this, [this, path = urls.constFirst().toLocalFile()] { openFile(path); });
-}
-
 void PlanWindow::closeEvent(QCloseEvent* event)
 {
     if (!maybeSave()) {
@@ -706,8 +763,13 @@ void PlanWindow::closeEvent(QCloseEvent* event)
     // it shows the plan as last saved.
     if (model_->isModified())
         model_->revertToSaved();
+    saveLayout();
+    event->accept();
+}
+
+void PlanWindow::saveLayout() const
+{
     QSettings settings;
     settings.setValue(QStringLiteral("PlanWindow/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("PlanWindow/splitter"), splitter_->saveState());
-    event->accept();
 }

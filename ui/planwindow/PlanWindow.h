@@ -17,6 +17,8 @@ class MarkedLineEdit;
 class PlanChart;
 class QSplitter;
 class PlanModel;
+class PlanSortModel;
+class QAction;
 class PlanTableView;
 class QLabel;
 class QLineEdit;
@@ -58,11 +60,11 @@ public slots:
     void deleteStation();
     void moveStationUp();
     void moveStationDown();
+    // The table back in the plan's order after sorting by a column.
+    void showPlanOrder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // Reads the plan file into the window, unsaved changes or not.
@@ -74,6 +76,7 @@ private:
     QWidget* buildReportFields();
     void showReportFields();
     void restoreLayout();
+    void saveLayout() const;
     PlanReportInfo reportInfo() const;
     QString exportName(const QString& suffix) const;
     void showSite();
@@ -81,14 +84,18 @@ private:
     void updateTitle();
     void updateSummary();
     void fillRecentMenu();
+    void showSortState();
+    void fillSortMenu();
+    // Rows of the plan (the model's), whatever order the table shows them in.
     int currentRow() const;
-    void selectRow(int row);
+    void selectRow(int row, int column = -1);
     void showError(const QString& what, const QString& path, const QString& why);
 
     vexno::PlanSite newSite() const;
 
     PlanWindowInputs mainWindow_;
     PlanModel* model_;
+    PlanSortModel* sorted_;  // what the table shows
     EditorKeyGuard* keyGuard_;
     std::array<MarkedLineEdit*, 4> siteEdits_{};
     QLineEdit* titleEdit_ = nullptr;
@@ -100,5 +107,9 @@ private:
     QLabel* summary_ = nullptr;
     Announcer* announcer_ = nullptr;  // says the summary again after each change
     QMenu* recentMenu_ = nullptr;
+    QMenu* sortMenu_ = nullptr;
+    QAction* planOrder_ = nullptr;
+    QList<QAction*> moveActions_;  // off while the table is sorted
+    QList<QPushButton*> moveButtons_;
     QString filePath_;
 };

@@ -20,12 +20,16 @@ struct TypedStation {
     std::string separator;
 };
 
-// What the plan window takes from the main window: its current site inputs
-// with their separator (for a new plan) and its current station inputs
-// ("Add from Main Window"). Either may be empty.
+// What the plan window takes from the program: the main window's current
+// site inputs with their separator (for a new plan) and its current station
+// inputs ("Add from Main Window"); the help window at the plan's section;
+// the program's Quit, which asks about unsaved changes as closing does. Any
+// may be empty.
 struct PlanWindowInputs {
     std::function<vexno::PlanSite()> site;
     std::function<TypedStation()> station;
+    std::function<void()> help;
+    std::function<void()> quit;
 };
 
 class PlanWindowFactory {
@@ -46,5 +50,5 @@ public:
 
 // The version in the name changes whenever the interface above does, so an
 // old module is refused instead of called wrongly.
-#define VEXNO_PLAN_WINDOW_FACTORY_IID "org.vexno.antennacalculator.PlanWindowFactory/3"
+#define VEXNO_PLAN_WINDOW_FACTORY_IID "org.vexno.antennacalculator.PlanWindowFactory/4"
 Q_DECLARE_INTERFACE(PlanWindowFactory, VEXNO_PLAN_WINDOW_FACTORY_IID)

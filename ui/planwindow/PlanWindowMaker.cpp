@@ -53,6 +53,8 @@ bool PlanWindowMaker::maybeSave(QWidget* window)
 
 QString PlanWindowMaker::writeReport(const QString& planPath, const QString& pdfPath)
 {
+    // The report speaks the user's language without a window being made.
+    LoadPlanWindowTranslation();
     const vexno::PlanReadResult read = vexno::ReadPlanFile(planPath.toStdString());
     if (!read.plan)
         return QStringLiteral("%1: %2").arg(planPath, QString::fromStdString(read.error));

@@ -394,7 +394,10 @@ bool ChannelTableView::pick(int row)
     const std::optional<int> megahertz = MiddleFrequencyMHz(rows[row]);
     if (!megahertz)
         return false;
-    emit channelPicked(*megahertz);
+    const ChannelTableRow& picked = rows[row];
+    emit channelPicked(*megahertz, picked.kind == ChannelTableRow::Kind::Channel
+                                       ? picked.cells.value(ChannelColumn).trimmed()
+                                       : QString());
     return true;
 }
 

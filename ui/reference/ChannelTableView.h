@@ -44,8 +44,9 @@ public:
 
 signals:
     void currentRowChanged(int row);
-    // A channel was picked: its middle frequency in whole MHz.
-    void channelPicked(int megahertz);
+    // A channel was picked: its middle frequency in whole MHz, and the
+    // channel as the table names it ("21", "S11"; empty for a row without a name).
+    void channelPicked(int megahertz, const QString& channel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,9 +5,9 @@
 
 MChartCurves::MChartCurves(const vexno::MChart& chart) : chart_(chart)
 {
-    for (std::size_t c = 0; c < chart_.count(); ++c) {
+    for (std::size_t c = 0; c < chart_.Count(); ++c) {
         QList<QPointF>& points = points_.emplace_back();
-        for (const vexno::CurvePoint& point : chart_.points(c))
+        for (const vexno::CurvePoint& point : chart_.Points(c))
             points.append({point.x, point.y});
     }
 }
@@ -18,22 +18,22 @@ const MChartCurves& MChartCurves::Chart()
     return curves;
 }
 
-qsizetype MChartCurves::count() const
+qsizetype MChartCurves::Count() const
 {
-    return qsizetype(chart_.count());
+    return qsizetype(chart_.Count());
 }
 
-qreal MChartCurves::ratio(qsizetype curve) const
+qreal MChartCurves::Ratio(qsizetype curve) const
 {
-    return chart_.ratio(std::size_t(curve));
+    return chart_.Ratio(std::size_t(curve));
 }
 
-qreal MChartCurves::endR(qsizetype curve) const
+qreal MChartCurves::EndR(qsizetype curve) const
 {
-    return chart_.endR(std::size_t(curve));
+    return chart_.EndR(std::size_t(curve));
 }
 
-qreal MChartCurves::m(qsizetype curve, qreal r) const
+qreal MChartCurves::MAt(qsizetype curve, qreal r) const
 {
-    return chart_.m(std::size_t(curve), r);
+    return chart_.MAt(std::size_t(curve), r);
 }

@@ -16,14 +16,14 @@ public:
     // The chart as printed.
     static const MChartCurves& Chart();
 
-    qsizetype count() const;
-    qreal ratio(qsizetype curve) const;  // sqrt(h/H)
+    qsizetype Count() const;
+    qreal Ratio(qsizetype curve) const;  // sqrt(h/H)
     // (R/r, m) by rising R/r; the last point ends the curve.
-    const QList<QPointF>& points(qsizetype curve) const { return points_[curve]; }
-    qreal endR(qsizetype curve) const;
+    const QList<QPointF>& Points(qsizetype curve) const { return points_[curve]; }
+    qreal EndR(qsizetype curve) const;
 
     // m on the curve at R/r (held to the curve's range), as drawn.
-    qreal m(qsizetype curve, qreal r) const;
+    qreal MAt(qsizetype curve, qreal r) const;
 
 private:
     explicit MChartCurves(const vexno::MChart& chart);

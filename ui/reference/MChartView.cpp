@@ -55,8 +55,8 @@ QString DecimalComma(int tenths)
 
 qsizetype CurveIndex(const MChartCurves& curves, qreal ratio)
 {
-    for (qsizetype i = 0; i < curves.count(); ++i) {
-        if (qFuzzyCompare(curves.ratio(i), ratio))
+    for (qsizetype i = 0; i < curves.Count(); ++i) {
+        if (qFuzzyCompare(curves.Ratio(i), ratio))
             return i;
     }
     return -1;
@@ -109,12 +109,12 @@ void PaintAxisLabels(QPainter& painter, const QFontMetricsF& metrics)
 void PaintCurves(QPainter& painter, const MChartCurves& curves)
 {
     painter.setPen(QPen(Qt::black, kCurvePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (qsizetype c = 0; c < curves.count(); ++c) {
-        QPainterPath path(MChartView::ToPixel(0, curves.m(c, 0)));
-        const qreal end = curves.endR(c);
+    for (qsizetype c = 0; c < curves.Count(); ++c) {
+        QPainterPath path(MChartView::ToPixel(0, curves.MAt(c, 0)));
+        const qreal end = curves.EndR(c);
         for (qreal r = kCurveStep; r < end; r += kCurveStep)
-            path.lineTo(MChartView::ToPixel(r, curves.m(c, r)));
-        path.lineTo(MChartView::ToPixel(end, curves.m(c, end)));
+            path.lineTo(MChartView::ToPixel(r, curves.MAt(c, r)));
+        path.lineTo(MChartView::ToPixel(end, curves.MAt(c, end)));
         painter.drawPath(path);
     }
 }
@@ -206,7 +206,7 @@ QList<MChartView::Leader> MChartView::Leaders()
             continue;
         // From just left of the text's bottom-left corner.
         const QPointF from(label.left - 0.005, label.baseline - 0.005);
-        const QPointF to(label.leaderEndR, curves.m(curve, label.leaderEndR));
+        const QPointF to(label.leaderEndR, curves.MAt(curve, label.leaderEndR));
         leaders.append({label.ratio, from, to});
     }
     return leaders;
@@ -254,9 +254,9 @@ QString MChartDescription(const MChartCurves& curves, const QString& separator)
                        "Chart for reading m. Across: R/r from 0 to 1 in steps of %1. Up: m from 0 to 1 in steps "
                        "of %1. One curve for each value of √(h/H); where they part, a smaller √(h/H) lies higher.")
                        .arg(n(0.1));
-    for (qsizetype c = 0; c < curves.count(); ++c) {
-        const QList<QPointF>& points = curves.points(c);
-        text += QStringLiteral(" Curve √(h/H) = %1:").arg(n(curves.ratio(c)));
+    for (qsizetype c = 0; c < curves.Count(); ++c) {
+        const QList<QPointF>& points = curves.Points(c);
+        text += QStringLiteral(" Curve √(h/H) = %1:").arg(n(curves.Ratio(c)));
         for (qsizetype i = 0; i < points.size(); ++i) {
             const bool last = i == points.size() - 1;
             text += (i ? QStringLiteral(";") : QString()) + (last ? QStringLiteral(" ends at") : QString()) +

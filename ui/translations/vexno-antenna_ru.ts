@@ -135,6 +135,94 @@ Next, enter the rest of data.</source>
         <source>Any recommendations and questions welcome to %1</source>
         <translation>Предложения и вопросы присылайте по адресу %1</translation>
     </message>
+    <message>
+        <source>this help</source>
+        <translation>эта справка</translation>
+    </message>
+    <message>
+        <source>a new plan</source>
+        <translation>новый план</translation>
+    </message>
+    <message>
+        <source>open a plan</source>
+        <translation>открыть план</translation>
+    </message>
+    <message>
+        <source>save the plan</source>
+        <translation>сохранить план</translation>
+    </message>
+    <message>
+        <source>save the plan under another name</source>
+        <translation>сохранить план под другим именем</translation>
+    </message>
+    <message>
+        <source>print the report</source>
+        <translation>напечатать отчёт</translation>
+    </message>
+    <message>
+        <source>undo the last change</source>
+        <translation>отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>redo the change undone</source>
+        <translation>повторить отменённое изменение</translation>
+    </message>
+    <message>
+        <source>add a station</source>
+        <translation>добавить станцию</translation>
+    </message>
+    <message>
+        <source>add the station the main window holds</source>
+        <translation>добавить станцию с данными главного окна</translation>
+    </message>
+    <message>
+        <source>duplicate the current station</source>
+        <translation>копировать текущую станцию</translation>
+    </message>
+    <message>
+        <source>delete the current station</source>
+        <translation>удалить текущую станцию</translation>
+    </message>
+    <message>
+        <source>move the current station up</source>
+        <translation>переместить текущую станцию выше</translation>
+    </message>
+    <message>
+        <source>move the current station down</source>
+        <translation>переместить текущую станцию ниже</translation>
+    </message>
+    <message>
+        <source>edit the current cell (or just type); Enter keeps the text, Escape drops it</source>
+        <translation>изменить текущую ячейку (или просто начните ввод); Enter сохраняет текст, Escape отменяет ввод</translation>
+    </message>
+    <message>
+        <source>close the plan window</source>
+        <translation>закрыть окно плана</translation>
+    </message>
+    <message>
+        <source>quit the program</source>
+        <translation>выйти из программы</translation>
+    </message>
+    <message>
+        <source>KEYS IN THE PLAN WINDOW:</source>
+        <translation>КЛАВИШИ В ОКНЕ ПЛАНА:</translation>
+    </message>
+    <message>
+        <source>While a cell or a field is being edited, these keys act on its text or not at all, never on the stations.</source>
+        <translation>Во время правки ячейки или поля эти клавиши работают с его текстом либо ничего не делают; на станции они не действуют.</translation>
+    </message>
+    <message>
+        <source>RECEPTION PLAN (Application &gt; Reception Plan...):
+One receiving site (h, beta*, f*, L) and the stations to be received there, one row each. Every row is calculated as the main window would calculate it; the summary names the least gain that receives them all.
+Type &apos;auto&apos; for m to have m read off the chart for each station.
+A number may carry its unit (&apos;20 kW&apos;, &apos;78 km&apos;). A text that its column cannot take is marked, and the row&apos;s notes say what is used instead.
+Click a column heading to sort the stations by that column, click again to reverse the order, a third time to return to the plan&apos;s own order; by keyboard, Station &gt; Sort By and Station &gt; Plan Order do the same. The file keeps the plan&apos;s order; stations are moved only in it.</source>
+        <translation>ПЛАН ПРИЁМА (Программа &gt; План приёма...):
+Одно место приёма (h, beta*, f*, L) и станции, которые нужно там принимать, по одной в строке. Каждая строка рассчитывается так же, как её рассчитало бы главное окно; в итоге названо наименьшее усиление, при котором принимаются все станции.
+Введите &apos;auto&apos; в столбце m, чтобы m снималось с графика для каждой станции отдельно.
+Число можно записывать с единицей измерения (&apos;20 kW&apos;, &apos;78 km&apos;). Текст, который столбец принять не может, отмечается, а в примечаниях строки сказано, какое значение использовано вместо него.
+Щёлкните заголовок столбца, чтобы упорядочить станции по этому столбцу; повторный щелчок меняет порядок на обратный, третий возвращает порядок плана. С клавиатуры то же делают «Станция &gt; Сортировать по» и «Станция &gt; Порядок плана». В файле сохраняется порядок плана; перемещать станции можно только в нём.</translation>
+    </message>
 </context>
 <context>
     <name>PlanModule</name>
@@ -174,6 +262,26 @@ Next, enter the rest of data.</source>
 %1</source>
         <translation>Не удаётся открыть план приёма.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityNames</name>
+    <message>
+        <source>%1, in %2.</source>
+        <extracomment>A quantity and its unit spelled out: &quot;Transmitter antenna height, in metres.&quot;</extracomment>
+        <translation>%1, в %2.</translation>
+    </message>
+    <message>
+        <source>A whole number; the Up and Down keys step it by 1.</source>
+        <translation>Целое число; клавиши «Вверх» и «Вниз» меняют его на 1.</translation>
+    </message>
+    <message>
+        <source>Write it with the decimal separator of your country.</source>
+        <translation>Запишите его с десятичным разделителем, принятым в вашей стране.</translation>
+    </message>
+    <message>
+        <source>Calculate writes it.</source>
+        <translation>Его записывает кнопка «Рассчитать!».</translation>
     </message>
 </context>
 <context>

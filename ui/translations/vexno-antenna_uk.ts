@@ -135,6 +135,94 @@ Next, enter the rest of data.</source>
         <source>Any recommendations and questions welcome to %1</source>
         <translation>Пропозиції та запитання надсилайте на адресу %1</translation>
     </message>
+    <message>
+        <source>this help</source>
+        <translation>ця довідка</translation>
+    </message>
+    <message>
+        <source>a new plan</source>
+        <translation>новий план</translation>
+    </message>
+    <message>
+        <source>open a plan</source>
+        <translation>відкрити план</translation>
+    </message>
+    <message>
+        <source>save the plan</source>
+        <translation>зберегти план</translation>
+    </message>
+    <message>
+        <source>save the plan under another name</source>
+        <translation>зберегти план під іншою назвою</translation>
+    </message>
+    <message>
+        <source>print the report</source>
+        <translation>надрукувати звіт</translation>
+    </message>
+    <message>
+        <source>undo the last change</source>
+        <translation>скасувати останню зміну</translation>
+    </message>
+    <message>
+        <source>redo the change undone</source>
+        <translation>повторити скасовану зміну</translation>
+    </message>
+    <message>
+        <source>add a station</source>
+        <translation>додати станцію</translation>
+    </message>
+    <message>
+        <source>add the station the main window holds</source>
+        <translation>додати станцію з даними головного вікна</translation>
+    </message>
+    <message>
+        <source>duplicate the current station</source>
+        <translation>копіювати поточну станцію</translation>
+    </message>
+    <message>
+        <source>delete the current station</source>
+        <translation>видалити поточну станцію</translation>
+    </message>
+    <message>
+        <source>move the current station up</source>
+        <translation>перемістити поточну станцію вище</translation>
+    </message>
+    <message>
+        <source>move the current station down</source>
+        <translation>перемістити поточну станцію нижче</translation>
+    </message>
+    <message>
+        <source>edit the current cell (or just type); Enter keeps the text, Escape drops it</source>
+        <translation>змінити поточну клітинку (або просто почніть уводити); Enter зберігає текст, Escape скасовує введення</translation>
+    </message>
+    <message>
+        <source>close the plan window</source>
+        <translation>закрити вікно плану</translation>
+    </message>
+    <message>
+        <source>quit the program</source>
+        <translation>вийти з програми</translation>
+    </message>
+    <message>
+        <source>KEYS IN THE PLAN WINDOW:</source>
+        <translation>КЛАВІШІ У ВІКНІ ПЛАНУ:</translation>
+    </message>
+    <message>
+        <source>While a cell or a field is being edited, these keys act on its text or not at all, never on the stations.</source>
+        <translation>Під час редагування клітинки чи поля ці клавіші діють на його текст або нічого не роблять; на станції вони не впливають.</translation>
+    </message>
+    <message>
+        <source>RECEPTION PLAN (Application &gt; Reception Plan...):
+One receiving site (h, beta*, f*, L) and the stations to be received there, one row each. Every row is calculated as the main window would calculate it; the summary names the least gain that receives them all.
+Type &apos;auto&apos; for m to have m read off the chart for each station.
+A number may carry its unit (&apos;20 kW&apos;, &apos;78 km&apos;). A text that its column cannot take is marked, and the row&apos;s notes say what is used instead.
+Click a column heading to sort the stations by that column, click again to reverse the order, a third time to return to the plan&apos;s own order; by keyboard, Station &gt; Sort By and Station &gt; Plan Order do the same. The file keeps the plan&apos;s order; stations are moved only in it.</source>
+        <translation>ПЛАН ПРИЙМАННЯ (Програма &gt; План приймання...):
+Одне місце приймання (h, beta*, f*, L) і станції, які потрібно там приймати, по одній у рядку. Кожен рядок розраховується так само, як його розрахувало б головне вікно; у підсумку названо найменше підсилення, за якого приймаються всі станції.
+Введіть &apos;auto&apos; у стовпці m, щоб m знімалося з графіка для кожної станції окремо.
+Число можна записувати з одиницею виміру (&apos;20 kW&apos;, &apos;78 km&apos;). Текст, якого стовпець не може прийняти, позначається, а в примітках рядка сказано, яке значення використано натомість.
+Клацніть заголовок стовпця, щоб упорядкувати станції за цим стовпцем; повторне клацання змінює порядок на зворотний, третє повертає порядок плану. З клавіатури те саме роблять «Станція &gt; Сортувати за» і «Станція &gt; Порядок плану». У файлі зберігається порядок плану; переміщувати станції можна лише в ньому.</translation>
+    </message>
 </context>
 <context>
     <name>PlanModule</name>
@@ -174,6 +262,26 @@ Next, enter the rest of data.</source>
 %1</source>
         <translation>Не вдається відкрити план приймання.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityNames</name>
+    <message>
+        <source>%1, in %2.</source>
+        <extracomment>A quantity and its unit spelled out: &quot;Transmitter antenna height, in metres.&quot;</extracomment>
+        <translation>%1, у %2.</translation>
+    </message>
+    <message>
+        <source>A whole number; the Up and Down keys step it by 1.</source>
+        <translation>Ціле число; клавіші «Вгору» і «Вниз» змінюють його на 1.</translation>
+    </message>
+    <message>
+        <source>Write it with the decimal separator of your country.</source>
+        <translation>Запишіть його з десятковим роздільником, прийнятим у вашій країні.</translation>
+    </message>
+    <message>
+        <source>Calculate writes it.</source>
+        <translation>Його записує кнопка «Розрахувати!».</translation>
     </message>
 </context>
 <context>

@@ -120,9 +120,18 @@ async function main() {
     }));
   }
 
+  // The copied table's lines: symbol, text and unit, tab-separated.
+  const tableLine = (q, value) => `${q.spokenSymbol}\t${value}\t${q.unit}\n`;
+  function inputLines() {
+    return quantities.inputs.map((q) => tableLine(q, q.key === 'band'
+      ? (quantities.bands[bandButtons.findIndex((b) => b.checked)] ?? '') : inputs[q.key].value)).join('');
+  }
+  let calculatedInputs = '';  // the input lines of the last calculation that gave results
+
   function calculate() {
     const band = bandButtons.findIndex((b) => b.checked) + 1;
     const t = texts();
+    const lines = inputLines();
     const run = engine.runCase(t, band, separator);
     const answer = JSON.parse(run.answer);
     fillList($('messages'), answer.messages);
@@ -136,8 +145,9 @@ async function main() {
       delete outcome.dataset.step;
       delete outcome.dataset.errorClass;
       lastPoint = { H: t.H, h: t.h, R: t.R };
+      calculatedInputs = lines;
       showChartPoint();
-      announce(`Required gain: ${answer.results[5]} db.`);
+      announce(`Required gain: ${answer.results[5]} dB.`);
     } else {
       // The results keep the last run's texts; the failure says why.
       const error = answer.error;
@@ -149,7 +159,8 @@ async function main() {
       outcome.dataset.outcome = 'failed';
       outcome.dataset.step = String(error.step);
       outcome.dataset.errorClass = error.class;
-      announce(`Calculation failed. ${message} ${run.explanation}`);
+      // The error box's text on one line, as the desktop announces it.
+      announce(['Calculation failed.', message, run.explanation, ...run.notes].join(' ').replace(/\s+/g, ' ').trim());
       const culprit = run.inputs && run.inputs[0];
       if (culprit === 'band') bandButtons.find((b) => b.checked)?.focus();
       else if (culprit && inputs[culprit]) {
@@ -201,14 +212,10 @@ async function main() {
   });
 
   $('copy-results').addEventListener('click', async () => {
-    const line = (q, value) => `${q.spokenSymbol}\t${value}\t${q.unit}\n`;
-    let text = '';
-    quantities.inputs.forEach((q) => {
-      const value = q.key === 'band'
-        ? quantities.bands[bandButtons.findIndex((b) => b.checked)] : inputs[q.key].value;
-      text += line(q, value);
-    });
-    quantities.results.forEach((q, i) => { text += line(q, results[i].textContent); });
+    // The inputs the shown results came from, not what the boxes say since;
+    // before any calculation the results are the page's first ones.
+    let text = calculatedInputs || inputLines();
+    quantities.results.forEach((q, i) => { text += tableLine(q, results[i].textContent); });
     try {
       await navigator.clipboard.writeText(text);
       $('copy-status').textContent = 'Results copied.';
@@ -219,6 +226,7 @@ async function main() {
 
   $('loading').remove();
   document.body.dataset.ready = 'true';
+  performance.mark('vexno-ready');
   window.vexnoCalculate = calculate;
 
   // The reference parts come after the calculator is ready to use.

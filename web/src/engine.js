@@ -4,7 +4,10 @@
 import createVexnoModule from './vexno-web.js';
 
 export async function loadEngine() {
+  // Marks for the time a cold load takes to the first result.
+  performance.mark('vexno-engine-start');
   const module = await createVexnoModule();
+  performance.mark('vexno-engine-ready');
 
   // Texts go in through the module's heap: a plan can be larger than the
   // stack that the runtime's own string passing would use.

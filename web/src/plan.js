@@ -6,20 +6,11 @@
 import { makeInput } from './inputs.js';
 import { CHANNEL_ROWS } from './data.js';
 import { drawPlanChart } from './planchart.js';
+import { planChannels } from './channels.js';
 
 const $ = (id) => document.getElementById(id);
-const SITE_KEYS = [['h', 'h'], ['beta', 'beta'], ['fstar', 'fstar'], ['L', 'L']];
-const STATION_INPUTS = ['name', 'channel', 'H', 'R', 'f', 'P', 'm', 'band'];
 
-// The broadcast channels a station can be set to, as the desktop's plan
-// offers them: bands I to V, f the middle frequency rounded, a half up.
-const CHANNELS = new Map(CHANNEL_ROWS
-  .filter((row) => row.kind === 'channel' && ({ I: 1, II: 2, III: 3, IV: 4, V: 4 })[row.cells[0]]
-    && !Number.isNaN(Number(row.cells[3].replace(',', '.'))) && row.cells[3] !== '')
-  .map((row) => [row.cells[1], {
-    frequency: Math.round(Number(row.cells[3].replace(',', '.'))),
-    band: ({ I: 1, II: 2, III: 3, IV: 4, V: 4 })[row.cells[0]],
-  }]));
+const CHANNELS = planChannels(CHANNEL_ROWS);
 
 function download(name, type, text) {
   const url = URL.createObjectURL(new Blob([text], { type }));
@@ -40,8 +31,12 @@ export function startPlan(engine, quantities, mainWindow) {
   const siteInputs = {};
   const status = (text) => { $('plan-file-status').textContent = text; };
 
-  for (const [key, field] of SITE_KEYS) {
-    const q = quantities.inputs.find((item) => item.key === key);
+  // Which inputs the site holds and which key each column edits, from the
+  // plan's own table; the file's keys are the quantities' keys.
+  const siteKeys = quantities.planSite;
+  const columnKeys = quantities.planColumns;
+  for (const field of siteKeys) {
+    const q = quantities.inputs.find((item) => item.key === field);
     const { parts, input } = makeInput(engine, q, 'site-', () => plan.site.sep, () => {});
     input.addEventListener('change', () => {
       plan.site[field] = input.value;
@@ -65,7 +60,7 @@ export function startPlan(engine, quantities, mainWindow) {
   }
 
   function render() {
-    for (const [, field] of SITE_KEYS) {
+    for (const field of siteKeys) {
       siteInputs[field].value = plan.site[field] ?? '';
       siteInputs[field].vexnoCheck?.();
     }
@@ -97,8 +92,8 @@ export function startPlan(engine, quantities, mainWindow) {
       cells.forEach((text, c) => {
         const header = computed.headers[c];
         const td = tr.insertCell();
-        if (c < STATION_INPUTS.length) {
-          td.append(stationEditor(station, i, STATION_INPUTS[c], header, text));
+        if (columnKeys[c]) {
+          td.append(stationEditor(station, i, columnKeys[c], header, text));
           return;
         }
         td.textContent = text;

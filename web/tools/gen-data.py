@@ -34,14 +34,27 @@ def cpp_string(literal):
 
 
 def help_lines(source, contact):
-    body = source[source.index("return {"):]
+    """The lines HelpLines() returns: paragraphs of joined literals split at
+    their line breaks, QString() for an empty line, and the closing line
+    with the contact address in place of %1."""
+    body = source[source.index("QStringList lines;"):]
+    literals = r'((?:\s*"(?:[^"\\]|\\.)*")+)'
+    entry_re = re.compile(r'QT_TRANSLATE_NOOP\("HelpText",' + literals + r'\)'
+                          r'|translate\("HelpText",' + literals + r'\)\s*\.arg\(ContactAddress\(\)\)'
+                          r'|QString\(\)')
     lines = []
-    for entry in re.finditer(r'QStringLiteral\("((?:[^"\\]|\\.)*)"\)( \+ ContactAddress\(\))?|QString\(\)', body):
-        if entry.group(0) == "QString()":
-            lines.append("")
+    for entry in entry_re.finditer(body):
+        if entry.group(1):
+            lines += joined(entry.group(1)).split("\n")
+        elif entry.group(2):
+            lines.append(joined(entry.group(2)).replace("%1", contact))
         else:
-            lines.append(cpp_string(entry.group(1)) + (contact if entry.group(2) else ""))
+            lines.append("")
     return lines
+
+
+def joined(literals):
+    return "".join(cpp_string(part) for part in re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
 
 
 def main():

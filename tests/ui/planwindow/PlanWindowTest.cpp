@@ -4,18 +4,25 @@
 // saved, opened, exported, and nothing lost without asking.
 #include <QAction>
 #include <QChart>
+#include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QUndoStack>
+#include <QUrl>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -29,18 +36,37 @@
 #include "ui/PlanMenu.h"
 #include "ui/PlanModule.h"
 #include "ui/Unit1.h"
+#include "ui/Unit4.h"
 #include "ui/common/Announcer.h"
+#include "ui/common/Forms.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/planwindow/ChannelChoices.h"
 #include "ui/planwindow/PlanChart.h"
 #include "ui/planwindow/PlanModel.h"
+#include "ui/planwindow/PlanTableView.h"
 #include "ui/planwindow/PlanWindow.h"
 #include "ui/planwindow/PlanWindowMaker.h"
 #include "ui/planwindow/RecentPlans.h"
 #include "ui/reference/ChannelTableData.h"
+#include "ui/reference/HelpText.h"
 #include "ui/widgets/SpinEdit.h"
 
 using vexno::PlanColumn;
+
+namespace {
+
+// Runs the application's event loop briefly: 0 means the program asked to
+// quit, 7 that nobody did.
+int QuitCodeWithin(int milliseconds)
+{
+    QTimer noQuit;  // gone with the call, so it ends no later loop
+    noQuit.setSingleShot(true);
+    QObject::connect(&noQuit, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    noQuit.start(milliseconds);
+    return QCoreApplication::exec();
+}
+
+}  // namespace
 
 class PlanWindowTest : public QObject {
     Q_OBJECT
@@ -59,6 +85,11 @@ class PlanWindowTest : public QObject {
     void edit(int row, PlanColumn column, const QString& text)
     {
         QVERIFY(model()->setData(model()->index(row, static_cast<int>(column)), text));
+    }
+    // A cell as the table shows it, at the row the table shows it in.
+    QModelIndex shown(int row, PlanColumn column) const
+    {
+        return window()->table()->model()->index(row, static_cast<int>(column));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     static QByteArray bytesOf(const QString& path)
@@ -195,7 +226,7 @@ private slots:
         QCOMPARE(window()->chart()->curveStations(), (std::vector<int>{0}));  // a failed station draws no curve
 
         // Duplicate, reorder and delete follow the current row.
-        window()->table()->setCurrentIndex(model()->index(0, 0));
+        window()->table()->setCurrentIndex(shown(0, PlanColumn::Name));
         click("DuplicateButton");
         QCOMPARE(model()->rowCount(), 3);
         QCOMPARE(model()->plan().stations[1].H, "300");
@@ -353,7 +384,7 @@ private slots:
         QCOMPARE(model()->index(0, static_cast<int>(PlanColumn::H)).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("H, m: 450"));
         // After Add the new row's name is what one types next.
-        QCOMPARE(window()->table()->currentIndex(), model()->index(0, static_cast<int>(PlanColumn::Name)));
+        QCOMPARE(window()->table()->currentIndex(), shown(0, PlanColumn::Name));
         QCOMPARE(summaryLabel->accessibleName(), summaryLabel->text());
         QVERIFY(window()->chart()->accessibleDescription().contains(QStringLiteral("Station 1 needs")));
         // Each change of the sentences is announced, and only a change.
@@ -526,7 +557,7 @@ private slots:
         edit(0, PlanColumn::Channel, QStringLiteral("21"));  // one step, f and band with it
         window()->findChild<QLineEdit*>(QStringLiteral("Site_L"))->setText(QStringLiteral("30"));
         emit window()->findChild<QLineEdit*>(QStringLiteral("Site_L"))->editingFinished();
-        window()->table()->setCurrentIndex(model()->index(0, 0));
+        window()->table()->setCurrentIndex(shown(0, PlanColumn::Name));
         click("DuplicateButton");
         click("UpButton");
         click("AddFromMainButton");
@@ -566,7 +597,7 @@ private slots:
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window()));
         click("AddButton");
-        const QModelIndex name = model()->index(0, static_cast<int>(PlanColumn::Name));
+        const QModelIndex name = shown(0, PlanColumn::Name);
         window()->table()->setCurrentIndex(name);
         window()->table()->edit(name);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -638,6 +669,207 @@ private slots:
         const QStringList pages = text.split(u'\f');
         QVERIFY(pages.size() >= 2);
         QVERIFY(pages[1].contains(QStringLiteral("Appendix")));
+    }
+
+    void addFromMainWindowKeepsAPickedChannel()
+    {
+        ShowPlanWindow();
+        form->UseFrequency(474, QStringLiteral("21"));  // as the channel table gives it
+        click("AddFromMainButton");
+        QCOMPARE(model()->plan().stations.at(0).channel, "21");
+        QCOMPARE(model()->plan().stations.at(0).f, "474");
+        QCOMPARE(cell(0, PlanColumn::Channel), QStringLiteral("21"));
+        // f typed over is no longer the channel's; typed back, it is again.
+        form->freq->setText(QStringLiteral("480"));
+        click("AddFromMainButton");
+        QCOMPARE(model()->plan().stations.at(1).channel, "");
+        QCOMPARE(model()->plan().stations.at(1).f, "480");
+        form->freq->setText(QStringLiteral("474"));
+        click("AddFromMainButton");
+        QCOMPARE(model()->plan().stations.at(2).channel, "21");
+    }
+
+    // Sorting changes the order the table shows, never the plan's; every
+    // command still acts on the station the user sees.
+    void columnsSortByAClickWithoutChangingThePlansOrder()
+    {
+        ShowPlanWindow();
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(",");
+        const char* names[] = {"Station 10", "", "Station 2", "alpha"};
+        const char* powers[] = {"10000", "900", "20000", "5000"};  // as text "900" sorts last
+        for (int i = 0; i < 4; ++i) {
+            plan.stations.push_back(vexno::InitialStation(","));
+            plan.stations.back().name = names[i];
+            plan.stations.back().P = powers[i];
+        }
+        model()->setPlan(plan);
+        auto* table = static_cast<PlanTableView*>(window()->table());
+        QHeaderView* header = table->horizontalHeader();
+        const auto clickHeading = [](QHeaderView* heading, PlanColumn column) {
+            const int section = static_cast<int>(column);
+            QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                              QPoint(heading->sectionViewportPosition(section) + heading->sectionSize(section) / 2,
+                                     heading->height() / 2));
+        };
+        const auto shownColumn = [&](PlanColumn column) {
+            QStringList texts;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                texts << shown(row, column).data(Qt::EditRole).toString();
+            return texts;
+        };
+        auto* up = window()->findChild<QPushButton*>(QStringLiteral("UpButton"));
+        auto* planOrder = window()->findChild<QAction*>(QStringLiteral("StationPlanOrder"));
+        QVERIFY(!planOrder->isEnabled());
+
+        // P by its value, then the other way round, then the plan's order again.
+        clickHeading(header, PlanColumn::P);
+        QCOMPARE(shownColumn(PlanColumn::P), QStringList({"900", "5000", "10000", "20000"}));
+        QVERIFY(!up->isEnabled());
+        QVERIFY(up->toolTip().contains(QStringLiteral("Plan Order")));
+        QVERIFY(planOrder->isEnabled());
+        clickHeading(header, PlanColumn::P);
+        QCOMPARE(shownColumn(PlanColumn::P), QStringList({"20000", "10000", "5000", "900"}));
+        clickHeading(header, PlanColumn::P);
+        QCOMPARE(shownColumn(PlanColumn::P), QStringList({"10000", "900", "20000", "5000"}));
+        QVERIFY(up->isEnabled());
+        QVERIFY(!planOrder->isEnabled());
+
+        // The frozen names' heading sorts too: as a person sorts names, the empty one last.
+        clickHeading(table->frozenNames()->horizontalHeader(), PlanColumn::Name);
+        QCOMPARE(shownColumn(PlanColumn::Name), QStringList({"alpha", "Station 2", "Station 10", ""}));
+        QCOMPARE(table->frozenNames()->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(model()->plan(), plan);
+
+        // Edit, duplicate and delete the shown row 1, "Station 2": the plan's third.
+        QVERIFY(table->model()->setData(shown(1, PlanColumn::P), QStringLiteral("1 kW")));
+        QCOMPARE(model()->plan().stations[2].P, "1000");
+        table->setCurrentIndex(shown(1, PlanColumn::Name));
+        click("DuplicateButton");
+        QCOMPARE(model()->plan().stations.size(), 5u);
+        QCOMPARE(model()->plan().stations[3].name, "Station 2");
+        QCOMPARE(table->currentIndex().data().toString(), QStringLiteral("Station 2"));
+        click("DeleteButton");  // the copy
+        QCOMPARE(model()->plan().stations.size(), 4u);
+        QCOMPARE(model()->plan().stations[2].name, "Station 2");
+        QCOMPARE(table->currentIndex().data().toString(), QStringLiteral("Station 10"));  // shown next
+        table->setCurrentIndex(shown(1, PlanColumn::Name));
+        click("DeleteButton");
+        QCOMPARE(model()->plan().stations.size(), 3u);
+        for (const vexno::PlanStation& station : model()->plan().stations)
+            QVERIFY(station.name != "Station 2");
+        // Moving is the plan's order, which a sorted table does not show.
+        click("UpButton");
+        QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(model()->plan().stations.size(), 3u);
+        QCOMPARE(model()->undoStack()->count(), 4);
+        while (model()->undoStack()->canUndo())
+            model()->undoStack()->undo();
+        QCOMPARE(model()->plan(), plan);
+
+        planOrder->trigger();
+        QCOMPARE(header->sortIndicatorSection(), -1);
+        QCOMPARE(shownColumn(PlanColumn::Name), QStringList({"Station 10", "", "Station 2", "alpha"}));
+        // The table's order never reaches the file.
+        QVERIFY(window()->saveTo(path(QStringLiteral("sorted.vexplan"))));
+        QCOMPARE(bytesOf(path(QStringLiteral("sorted.vexplan"))), QByteArray::fromStdString(vexno::WritePlan(plan)));
+    }
+
+    void aPlanFileDroppedOnEitherWindowOpens()
+    {
+        const auto write = [this](const QString& name, const char* station) {
+            vexno::Plan plan;
+            plan.site = vexno::InitialSite(",");
+            plan.stations = {vexno::InitialStation(",")};
+            plan.stations[0].name = station;
+            QFile out(path(name));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(vexno::WritePlan(plan)));
+        };
+        write(QStringLiteral("dropped1.vexplan"), "First");
+        write(QStringLiteral("dropped2.vexplan"), "Second");
+        // A file manager offers the file's path as text too, which a text box would take.
+        const auto drop = [](QWidget* target, const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            data.setText(file);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &dropped);
+            return enter.isAccepted() && dropped.isAccepted();
+        };
+
+        const QString typed = form->SpinEdit1->text();
+        QVERIFY(drop(form->SpinEdit1, path(QStringLiteral("dropped1.vexplan"))));
+        QTRY_VERIFY(window() && window()->filePath() == path(QStringLiteral("dropped1.vexplan")));
+        QCOMPARE(model()->plan().stations.at(0).name, "First");
+        QCOMPARE(form->SpinEdit1->text(), typed);
+
+        auto* site = window()->findChild<QLineEdit*>(QStringLiteral("Site_h"));
+        const QString siteText = site->text();
+        QVERIFY(drop(site, path(QStringLiteral("dropped2.vexplan"))));
+        QTRY_COMPARE(window()->filePath(), path(QStringLiteral("dropped2.vexplan")));
+        QCOMPARE(model()->plan().stations.at(0).name, "Second");
+        QCOMPARE(site->text(), siteText);
+    }
+
+    void f1ShowsThePlansHelpWithItsKeys()
+    {
+        TForm4 help;
+        Form4 = &help;
+        const auto forget = qScopeGuard([] { Form4 = nullptr; });
+        ShowPlanWindow();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTest::keyClick(window()->table(), Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QCOMPARE(memo->textCursor().blockNumber(), PlanHelpLine());
+        QVERIFY(memo->textCursor().block().text().startsWith(QStringLiteral("RECEPTION PLAN")));
+        QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).blockNumber(), PlanHelpLine());  // the section on top
+
+        // Every key of the window's commands is in the section, as this platform writes it.
+        const QString section = HelpLines().mid(PlanHelpLine()).join(u'\n');
+        int keys = 0;
+        for (const QAction* action : window()->findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            ++keys;
+            const QString key = action->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(section.contains(u'\n' + key + QStringLiteral(" - ")), qPrintable(key));
+        }
+        QVERIFY2(keys >= 13, qPrintable(QString::number(keys)));
+    }
+
+    void quitIsTheProgramsExitAndAsksFirst()
+    {
+        ShowPlanWindow();
+        auto* quit = window()->findChild<QAction*>(QStringLiteral("PlanQuit"));
+        QVERIFY(quit);
+        QCOMPARE(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+        click("AddButton");
+        {
+            BoxAnswerer cancel(QMessageBox::Cancel);
+            quit->trigger();
+            QCOMPARE(cancel.seen.size(), 1);
+            QVERIFY(cancel.seen[0].text.contains(QStringLiteral("not saved")));
+            QCOMPARE(model()->rowCount(), 1);
+            QCOMPARE(QuitCodeWithin(300), 7);
+        }
+        // The end of an event loop took the window with it, as at the program's end.
+        ShowPlanWindow();
+        click("AddButton");
+        const QSize size(window()->minimumSizeHint().width() + 37, 420);
+        window()->resize(size);
+        BoxAnswerer discard(QMessageBox::Discard);
+        window()->findChild<QAction*>(QStringLiteral("PlanQuit"))->trigger();
+        QCOMPARE(discard.seen.size(), 1);
+        QCOMPARE(QuitCodeWithin(5000), 0);
+        // Open at the end, the window comes back next time as it was.
+        ShowPlanWindow();
+        QCOMPARE(window()->size(), size);
     }
 
     void channelChoicesGiveTheChannelTablesFrequency()

@@ -17,6 +17,11 @@ text=$(pdftotext -layout "$dir/report.pdf" -)
 for expected in "Kalmberg Süd" "Hoher Kasten" "Kalmberg" "Vexno Antenna Calculator" "page 1 of"; do
     grep -qF -- "$expected" <<< "$text" || { echo "the report lacks '$expected':"; echo "$text"; exit 1; }
 done
+# Under a locale with a catalogue the report's own headings are translated
+# too, not only the summary.
+LC_ALL=ru_RU.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$dir/ru.pdf" "$dir/site.vexplan"
+text=$(pdftotext -layout "$dir/ru.pdf" -)
+grep -qF "Место приёма" <<< "$text" || { echo "the Russian report lacks 'Место приёма':"; echo "$text"; exit 1; }
 if env -u DISPLAY "$program" --pdf "$dir/no.pdf" "$dir/missing.vexplan" 2> "$dir/err"; then
     echo "a missing plan must fail"; exit 1
 fi

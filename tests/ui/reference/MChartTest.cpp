@@ -51,7 +51,7 @@ const MChartCurves& Chart()
 
 qreal Gap(qsizetype upper, qsizetype lower, qreal r)
 {
-    return Chart().m(upper, r) - Chart().m(lower, r);
+    return Chart().MAt(upper, r) - Chart().MAt(lower, r);
 }
 
 bool IsInk(QRgb pixel)
@@ -74,28 +74,28 @@ private slots:
 
 void MChartTest::curvesPassThroughTheirPoints()
 {
-    QCOMPARE(Chart().count(), kExpected.size());
+    QCOMPARE(Chart().Count(), kExpected.size());
     for (qsizetype c = 0; c < kExpected.size(); ++c) {
-        QCOMPARE(Chart().ratio(c), kExpected[c].ratio);
+        QCOMPARE(Chart().Ratio(c), kExpected[c].ratio);
         for (const QPointF& point : kExpected[c].points) {
-            const qreal m = Chart().m(c, point.x());
+            const qreal m = Chart().MAt(c, point.x());
             QVERIFY2(std::abs(m - point.y()) <= 0.01,
                      qPrintable(QStringLiteral("curve %1 at %2: %3").arg(kExpected[c].ratio).arg(point.x()).arg(m)));
         }
         // Each ends at m = 0.13 at its own R/r.
-        QCOMPARE(Chart().endR(c), kExpected[c].points.back().x());
-        QVERIFY(std::abs(Chart().m(c, Chart().endR(c)) - 0.13) < 1e-9);
+        QCOMPARE(Chart().EndR(c), kExpected[c].points.back().x());
+        QVERIFY(std::abs(Chart().MAt(c, Chart().EndR(c)) - 0.13) < 1e-9);
     }
 }
 
 void MChartTest::curvesFallAndNeverCross()
 {
-    for (qsizetype c = 0; c < Chart().count(); ++c) {
-        qreal previous = Chart().m(c, 0);
-        for (qreal r = kStep; r <= Chart().endR(c); r += kStep) {
-            const qreal m = Chart().m(c, r);
+    for (qsizetype c = 0; c < Chart().Count(); ++c) {
+        qreal previous = Chart().MAt(c, 0);
+        for (qreal r = kStep; r <= Chart().EndR(c); r += kStep) {
+            const qreal m = Chart().MAt(c, r);
             QVERIFY2(m <= previous + 1e-12,
-                     qPrintable(QStringLiteral("curve %1 rises at %2").arg(Chart().ratio(c)).arg(r)));
+                     qPrintable(QStringLiteral("curve %1 rises at %2").arg(Chart().Ratio(c)).arg(r)));
             QVERIFY(m >= 0.13 - 1e-9);
             // The curve for the smaller ratio never lies below the next one.
             if (c > 0)
@@ -128,20 +128,20 @@ void MChartTest::leadersPointToTheirCurves()
         const QString name = QString::number(leader.ratio);
         QVERIFY2(leader.to.x() < leader.from.x() && leader.to.y() < leader.from.y(), qPrintable(name));
         // Count the curves the line crosses between its ends.
-        for (qsizetype c = 0; c < Chart().count(); ++c) {
+        for (qsizetype c = 0; c < Chart().Count(); ++c) {
             const auto above = [&](qreal r) {
                 const qreal t = (r - leader.to.x()) / (leader.from.x() - leader.to.x());
-                return leader.to.y() + t * (leader.from.y() - leader.to.y()) > Chart().m(c, r);
+                return leader.to.y() + t * (leader.from.y() - leader.to.y()) > Chart().MAt(c, r);
             };
             int crossings = 0;
             for (qreal r = leader.to.x() + kStep; r <= leader.from.x() - kStep; r += kStep)
                 crossings += above(r) != above(r + kStep) ? 1 : 0;
-            if (qFuzzyCompare(Chart().ratio(c), leader.ratio)) {
-                QVERIFY2(std::abs(Chart().m(c, leader.to.x()) - leader.to.y()) < 1e-9, qPrintable(name));
+            if (qFuzzyCompare(Chart().Ratio(c), leader.ratio)) {
+                QVERIFY2(std::abs(Chart().MAt(c, leader.to.x()) - leader.to.y()) < 1e-9, qPrintable(name));
                 QCOMPARE(crossings, 0);
             } else {
                 // It crosses each curve above its own, and none below.
-                QCOMPARE(crossings, Chart().ratio(c) < leader.ratio ? 1 : 0);
+                QCOMPARE(crossings, Chart().Ratio(c) < leader.ratio ? 1 : 0);
             }
         }
     }

@@ -24,6 +24,7 @@
 #include "ui/common/WindowFont.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/reference/ChannelTableView.h"
+#include "ui/reference/HelpText.h"
 #include "ui/widgets/OvalButton.h"
 
 namespace {
@@ -317,8 +318,12 @@ void ReferenceWindowsTest::helpTextIsExactAndReadOnly()
 {
     auto* memo = form4->findChild<QPlainTextEdit*>("Memo1");
     QVERIFY(memo);
-    QStringList lines = memo->toPlainText().split(u'\n');
-    QCOMPARE(lines.size(), 24);
+    const QStringList all = memo->toPlainText().split(u'\n');
+    // The program's 24 lines as they always were, then the reception plan's section.
+    QCOMPARE(PlanHelpLine(), 25);
+    QCOMPARE(all.value(24), QString());
+    QVERIFY(all.value(25).startsWith("RECEPTION PLAN"));
+    QStringList lines = all.mid(0, 24);
     // The last line ends in the About box's address.
     const QString address = aboutBox->findChild<QLabel*>("Label1")->text();
     QVERIFY(address.contains(u'@'));
@@ -356,11 +361,12 @@ void ReferenceWindowsTest::helpKeysMoveTheCaretWhichStaysWhereItWasLeft()
     // The text scrolls as far as the caret goes, whether or not the wrapped
     // lines overflow the window with this font.
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(memo->textCursor().blockNumber(), 23);
+    QCOMPARE(memo->textCursor().blockNumber(), memo->blockCount() - 1);
     QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
-    QTest::keyClick(memo, Qt::Key_PageUp);
+    for (int page = 0; page < 10 && memo->verticalScrollBar()->value() > 0; ++page)
+        QTest::keyClick(memo, Qt::Key_PageUp);
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
-    QTest::keyClick(memo, Qt::Key_Up);
+    QTest::keyClick(memo, Qt::Key_Down);
     const int caret = memo->textCursor().position();
 
     form4->close();

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>least gain for all</source>
-        <translation>наименьшее усиление для всех</translation>
+        <translation>мин. усиление для всех</translation>
     </message>
     <message>
         <source>Curves of the %1 stations that need the most gain; every station is marked</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>least gain for all: %1 dB</source>
-        <translation>наименьшее усиление для всех: %1 дБ</translation>
+        <translation>мин. усиление: %1 дБ</translation>
     </message>
     <message>
         <source>Add stations to see the gain each needs against the distance.</source>
@@ -423,6 +423,35 @@
     <message>
         <source>Chart data</source>
         <translation>Данные графика</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
+        <translation>%1, в %2</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Сортировать по</translation>
+    </message>
+    <message>
+        <source>Plan &amp;Order</source>
+        <translation>&amp;Порядок плана</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Reception Plan &amp;Help</source>
+        <translation>&amp;Справка по плану приёма</translation>
+    </message>
+    <message>
+        <source>The table is sorted by a column. Go back to the plan&apos;s order (Station &gt; Plan Order) to move stations.</source>
+        <translation>Таблица отсортирована по столбцу. Чтобы перемещать станции, вернитесь к порядку плана («Станция &gt; Порядок плана»).</translation>
     </message>
 </context>
 </TS>

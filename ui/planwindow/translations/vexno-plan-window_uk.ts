@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>least gain for all</source>
-        <translation>найменше підсилення для всіх</translation>
+        <translation>мін. підсилення для всіх</translation>
     </message>
     <message>
         <source>Curves of the %1 stations that need the most gain; every station is marked</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>least gain for all: %1 dB</source>
-        <translation>найменше підсилення для всіх: %1 дБ</translation>
+        <translation>мін. підсилення: %1 дБ</translation>
     </message>
     <message>
         <source>Add stations to see the gain each needs against the distance.</source>
@@ -423,6 +423,35 @@
     <message>
         <source>Chart data</source>
         <translation>Дані графіка</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>A quantity and its unit spelled out: &quot;receiver antenna height, in metres&quot;</extracomment>
+        <translation>%1, у %2</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Сортувати за</translation>
+    </message>
+    <message>
+        <source>Plan &amp;Order</source>
+        <translation>&amp;Порядок плану</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Reception Plan &amp;Help</source>
+        <translation>&amp;Довідка щодо плану приймання</translation>
+    </message>
+    <message>
+        <source>The table is sorted by a column. Go back to the plan&apos;s order (Station &gt; Plan Order) to move stations.</source>
+        <translation>Таблицю відсортовано за стовпцем. Щоб переміщувати станції, поверніться до порядку плану («Станція &gt; Порядок плану»).</translation>
     </message>
 </context>
 </TS>
