@@ -27,7 +27,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/accessibility/Accessibility.h"
-#include "ui/accessibility/Announcer.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/reference/ChannelTableData.h"
 #include "ui/reference/ChannelTableView.h"

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "calc/NumberText.h"
-#include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/SpinEditAccessible.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/reference/ChannelTableData.h"
@@ -413,21 +412,6 @@ public:
     }
 };
 
-// ---------------------------------------------------------------- announcer
-
-// A notification whose name is the message it carries.
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<Announcer*>(widget())->message();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 // ---------------------------------------------------------------- factory
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -446,8 +430,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == u"TSpinEdit")
         return MakeSpinEditAccessible(static_cast<TSpinEdit*>(object));
-    if (className == u"Announcer")
-        return new AnnouncerAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanChart.h"
 
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QEvent>
 #include <QLegend>
@@ -16,6 +17,7 @@
 #include "calc/Quantities.h"
 #include "calc/Translation.h"
 #include "ui/common/Utf8Text.h"
+#include "ui/planwindow/PlanChartDots.h"
 #include "ui/planwindow/PlanModel.h"
 
 namespace {
@@ -43,6 +45,18 @@ QString AxisTitle(std::string_view symbol, std::string_view unit)
     return FromUtf8(std::string(symbol) + ", " + vexno::Translated(unit));
 }
 
+// Screen readers call it a chart, not a scrolling area.
+class PlanChartAccessible : public QAccessibleWidget {
+public:
+    explicit PlanChartAccessible(PlanChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+QAccessibleInterface* PlanChartAccessibleFactory(const QString& className, QObject* object)
+{
+    auto* chart = className == u"PlanChart" ? qobject_cast<PlanChart*>(object) : nullptr;
+    return chart ? new PlanChartAccessible(chart) : nullptr;
+}
+
 }  // namespace
 
 PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
@@ -54,8 +68,14 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
       xAxis_(new QValueAxis(chart_)),
       yAxis_(new QValueAxis(chart_)),
       ownDistances_(new QScatterSeries(chart_)),
+      dots_(nullptr),
       summaryLine_(new QLineSeries(chart_))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&PlanChartAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("PlanChart"));
     setAccessibleName(tr("Required gain against distance"));
     setRenderHint(QPainter::Antialiasing);
@@ -80,20 +100,26 @@ PlanChart::PlanChart(const PlanModel* model, QWidget* parent)
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
+    dots_ = new PlanChartDots(chart_, ownDistances_);
     applyPalette();
     forgetAll();
     redraw();
     // Drag a rectangle to zoom in, right-click to zoom out again: the
     // fitted range leaves the ends of the curves out.
     setRubberBand(QChartView::RectangleRubberBand);
-    connect(ownDistances_, &QScatterSeries::hovered, this, &PlanChart::showMarkTip);
+    connect(dots_, &PlanChartDots::hovered, this, &PlanChart::showMarkTip);
 
     // Rows that change lose their curve; the drawing follows on
     // summaryChanged, which the model sends after every change.
     connect(model_, &QAbstractItemModel::modelReset, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &PlanChart::forgetAll);
-    connect(model_, &QAbstractItemModel::rowsMoved, this, &PlanChart::forgetAll);
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { insertRows(first, last); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { removeRows(first, last); });
+    connect(model_, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                moveRows(first, last, destination);
+            });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 forgetRows(topLeft.row(), bottomRight.row());
@@ -106,6 +132,8 @@ void PlanChart::forgetAll()
     const auto count = static_cast<std::size_t>(model_->rowCount());
     points_.assign(count, {});
     known_.assign(count, false);
+    stationMarks_.assign(count, std::nullopt);
+    markKnown_.assign(count, false);
     shown_.clear();  // every curve is set again
 }
 
@@ -113,6 +141,7 @@ void PlanChart::forgetRows(int first, int last)
 {
     for (int row = std::max(first, 0); row <= last && row < static_cast<int>(known_.size()); ++row) {
         known_[static_cast<std::size_t>(row)] = false;
+        markKnown_[static_cast<std::size_t>(row)] = false;
         // A drawn curve of this station must be set again.
         const auto at = std::find(shown_.begin(), shown_.end(), row);
         if (at != shown_.end())
@@ -142,28 +171,89 @@ void PlanChart::redraw()
     updateTitleAndLegend(chosen.size());
 }
 
+void PlanChart::insertRows(int first, int last)
+{
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    points_.insert(points_.begin() + at, count, {});
+    known_.insert(known_.begin() + at, count, false);
+    stationMarks_.insert(stationMarks_.begin() + at, count, std::nullopt);
+    markKnown_.insert(markKnown_.begin() + at, count, false);
+    for (int& station : shown_)
+        if (station >= first)
+            station += last - first + 1;
+}
+
+void PlanChart::removeRows(int first, int last)
+{
+    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last) + 1;
+    points_.erase(points_.begin() + from, points_.begin() + to);
+    known_.erase(known_.begin() + from, known_.begin() + to);
+    stationMarks_.erase(stationMarks_.begin() + from, stationMarks_.begin() + to);
+    markKnown_.erase(markKnown_.begin() + from, markKnown_.begin() + to);
+    for (int& station : shown_)
+        station = station > last ? station - (last - first + 1) : station >= first ? -1 : station;
+}
+
+void PlanChart::moveRows(int first, int last, int destination)
+{
+    // Qt names the row the moved ones go before, counted before the move.
+    const int count = last - first + 1;
+    const bool down = destination > last;
+    const int begin = down ? first : destination, middle = down ? last + 1 : first, end = down ? destination : last + 1;
+    auto rotate = [begin, middle, end](auto& rows) {
+        std::rotate(rows.begin() + begin, rows.begin() + middle, rows.begin() + end);
+    };
+    rotate(points_);
+    rotate(known_);
+    rotate(stationMarks_);
+    rotate(markKnown_);
+    for (int& station : shown_) {
+        if (station < begin || station >= end)
+            continue;
+        if (station >= first && station <= last)
+            station += down ? destination - last - 1 : destination - first;
+        else
+            station += down ? -count : count;
+    }
+}
+
+const std::optional<PlanChart::Mark>& PlanChart::markOf(int station)
+{
+    const auto at = static_cast<std::size_t>(station);
+    if (!markKnown_[at]) {
+        // A station that computed is a mark at its own distance and gain.
+        stationMarks_[at].reset();
+        if (const vexno::StationOutcome& outcome = model_->outcomes()[at]; outcome.Computed())
+            if (const auto gain = vexno::WholeResult(outcome.Result(vexno::CalcResult::gain)))
+                stationMarks_[at] =
+                    Mark{station, std::max(1, vexno::ReadSpinEditValue(model_->plan().stations[at].R)), *gain};
+        markKnown_[at] = true;
+    }
+    return stationMarks_[at];
+}
+
 void PlanChart::collectMarks()
 {
-    const vexno::Plan& plan = model_->plan();
-    const auto& outcomes = model_->outcomes();
-    // Every station that computed is a mark at its own distance and gain.
+    // Only the stations that changed are read again.
     marks_.clear();
-    marks_.reserve(outcomes.size());
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (!outcomes[i].Computed())
-            continue;
-        if (const auto gain = vexno::WholeResult(outcomes[i].Result(vexno::CalcResult::gain)))
-            marks_.push_back({static_cast<int>(i), std::max(1, vexno::ReadSpinEditValue(plan.stations[i].R)), *gain});
-    }
+    marks_.reserve(markKnown_.size());
+    for (int station = 0; station < static_cast<int>(markKnown_.size()); ++station)
+        if (const std::optional<Mark>& mark = markOf(station))
+            marks_.push_back({station, mark->R, mark->gain});  // its row may have moved since
 }
 
 std::vector<PlanChart::Mark> PlanChart::chooseCurves() const
 {
-    // The stations that need the most gain, shown in plan order.
+    // The stations that need the most gain, the earlier first among equals,
+    // shown in plan order.
     std::vector<Mark> chosen = marks_;
     if (chosen.size() > static_cast<std::size_t>(kCurveLimit)) {
-        std::stable_sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.gain > b.gain; });
-        chosen.resize(kCurveLimit);
+        const auto end = chosen.begin() + kCurveLimit;
+        std::partial_sort(chosen.begin(), end, chosen.end(), [](const Mark& a, const Mark& b) {
+            return a.gain != b.gain ? a.gain > b.gain : a.station < b.station;
+        });
+        chosen.erase(end, chosen.end());
         std::sort(chosen.begin(), chosen.end(), [](const Mark& a, const Mark& b) { return a.station < b.station; });
     }
     return chosen;
@@ -210,15 +300,22 @@ void PlanChart::drawCurves(const std::vector<Mark>& chosen)
 
 void PlanChart::drawMarks()
 {
-    QList<QPointF> dots;
+    QList<QPoint> dots;
     dots.reserve(static_cast<qsizetype>(marks_.size()));
     for (const Mark& mark : marks_)
-        dots.append(QPointF(mark.R, mark.gain));
-    ownDistances_->replace(dots);
+        dots.append(QPoint(mark.R, mark.gain));
+    dots_->setPoints(std::move(dots));
     // Many dots at full size would hide the curves.
     if (const qreal size = marks_.size() > static_cast<std::size_t>(kCurveLimit) ? 5 : 9;
-        ownDistances_->markerSize() != size)
+        ownDistances_->markerSize() != size) {
         ownDistances_->setMarkerSize(size);
+        dots_->setDot(size, ownDistances_->color());
+    }
+}
+
+const QList<QPoint>& PlanChart::markedPoints() const
+{
+    return dots_->points();
 }
 
 void PlanChart::drawLeastGain()
@@ -305,26 +402,23 @@ QString PlanChart::description() const
                          .arg(mark.gain)
                          .arg(mark.R));
     }
-    return tr("Required gain against distance: %1.").arg(parts.join(QStringLiteral("; ")));
+    return tr("Required gain against distance: %1.").arg(parts.join(QStringLiteral("; "))) + u' ' +
+           tr("The Chart data tab lists every station.");
 }
 
-void PlanChart::showMarkTip(const QPointF& point, bool over)
+void PlanChart::showMarkTip(int markIndex, bool over)
 {
-    if (!over) {
+    if (!over || markIndex >= static_cast<int>(marks_.size())) {
         QToolTip::hideText();
         return;
     }
-    for (const Mark& mark : marks_)
-        if (mark.R == qRound(point.x()) && mark.gain == qRound(point.y())) {
-            QToolTip::showText(
-                QCursor::pos(),
-                tr("%1: %2 dB at %3 km")
-                    .arg(FromUtf8(vexno::StationLabel(model_->plan(), static_cast<std::size_t>(mark.station))))
-                    .arg(mark.gain)
-                    .arg(mark.R),
-                this);
-            return;
-        }
+    const Mark& mark = marks_[static_cast<std::size_t>(markIndex)];
+    QToolTip::showText(QCursor::pos(),
+                       tr("%1: %2 dB at %3 km")
+                           .arg(FromUtf8(vexno::StationLabel(model_->plan(), static_cast<std::size_t>(mark.station))))
+                           .arg(mark.gain)
+                           .arg(mark.R),
+                       this);
 }
 
 void PlanChart::applyPalette()
@@ -354,6 +448,7 @@ void PlanChart::applyPalette()
     // Filled dots without an outline: stroking a thousand circles costs a frame.
     ownDistances_->setColor(colours.color(QPalette::WindowText));
     ownDistances_->setPen(Qt::NoPen);
+    dots_->setDot(ownDistances_->markerSize(), ownDistances_->color());
     // In the text colour, which no theme gives a curve.
     summaryLine_->setPen(QPen(colours.color(QPalette::WindowText), 2, Qt::DashLine));
     // The theme reset the curves' colours; each station gets its own back.

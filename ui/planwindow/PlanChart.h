@@ -9,10 +9,12 @@
 #pragma once
 
 #include <QChartView>
+#include <optional>
 #include <vector>
 
 #include "plan/StationOutcome.h"
 
+class PlanChartDots;
 class PlanModel;
 class QLineSeries;
 class QScatterSeries;
@@ -31,6 +33,8 @@ public:
     // The stations whose curves are drawn, in plan order.
     const std::vector<int>& curveStations() const { return shown_; }
     int curveCount() const { return static_cast<int>(shown_.size()); }
+    // Each computed station's own distance and gain, in plan order, as marked.
+    const QList<QPoint>& markedPoints() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,6 +46,11 @@ private:
 
     void forgetAll();
     void forgetRows(int first, int last);
+    // Rows added, removed or moved keep what is known of the other stations.
+    void insertRows(int first, int last);
+    void removeRows(int first, int last);
+    void moveRows(int first, int last, int destination);
+    const std::optional<Mark>& markOf(int station);
     // Redraws in steps, each with one job.
     void redraw();
     void collectMarks();
@@ -53,7 +62,7 @@ private:
     void updateTitleAndLegend(std::size_t curveCount);
     // The chart's data in words, for screen readers.
     QString description() const;
-    void showMarkTip(const QPointF& point, bool over);
+    void showMarkTip(int markIndex, bool over);
     const std::vector<vexno::GainPoint>& curveOf(int station);
     void applyPalette();
 
@@ -61,12 +70,15 @@ private:
     QChart* chart_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
-    QScatterSeries* ownDistances_;
+    QScatterSeries* ownDistances_;  // the dots' entry in the legend; PlanChartDots draws them
+    PlanChartDots* dots_;
     QLineSeries* summaryLine_;
     std::vector<QLineSeries*> curves_;                             // made as needed, at most kCurveLimit
     std::vector<int> shown_;                                       // the station each drawn curve belongs to
     std::vector<std::vector<vexno::GainPoint>> points_;            // each station's curve once computed
     std::vector<bool> known_;                                      // whether points_ holds it
+    std::vector<std::optional<Mark>> stationMarks_;                // each station's mark once read
+    std::vector<bool> markKnown_;                                  // whether stationMarks_ holds it
     std::vector<Mark> marks_;                                      // every station that computed
     double curveMaxR_ = 2;                                         // the farthest point of a drawn curve
     bool dark_ = false;                                            // drawn for a dark background

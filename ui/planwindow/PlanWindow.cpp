@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planwindow/PlanWindow.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
@@ -21,8 +20,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -32,8 +33,10 @@
 #include "calc/Translation.h"
 #include "plan/PlanFile.h"
 #include "plan/WholeFileWrite.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/FileDrop.h"
 #include "ui/common/Utf8Text.h"
+#include "ui/planwindow/ChartDataModel.h"
 #include "ui/planwindow/EditorKeyGuard.h"
 #include "ui/planwindow/MarkedLineEdit.h"
 #include "ui/planwindow/PlanChart.h"
@@ -65,6 +68,22 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes)
                                                         std::string_view(bytes.constData(), bytes.size())));
 }
 
+// Fills the window with its widget, and scrolls it only when the window is
+// smaller than the widget's least size. (A resizable widget would be given
+// the height the word-wrapped summary prefers, and scroll at any size.)
+class ScrollWhenSmall : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* content = widget())
+            content->resize(viewport()->size().expandedTo(content->minimumSizeHint()));
+    }
+};
+
 }  // namespace
 
 PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
@@ -86,8 +105,7 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("PlanSplitter"));
     splitter->addWidget(buildStations());
-    chart_ = new PlanChart(model_, splitter);
-    splitter->addWidget(chart_);
+    splitter->addWidget(buildChart());
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({560, 540});
@@ -99,7 +117,14 @@ PlanWindow::PlanWindow(PlanWindowInputs mainWindow, QWidget* parent)
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(summary_);
-    setCentralWidget(central);
+    announcer_ = new Announcer(central);
+    // On a small screen, or at a large scale, the window scrolls what it
+    // holds rather than grow past the screen.
+    auto* scroller = new ScrollWhenSmall(this);
+    scroller->setObjectName(QStringLiteral("PlanScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
     resize(1100, 640);
 
     splitter_ = splitter;
@@ -336,6 +361,32 @@ QWidget* PlanWindow::buildStations()
     return box;
 }
 
+// The chart, and beside it on a second tab the figures it draws, which a
+// keyboard and a screen reader go through row by row.
+QWidget* PlanWindow::buildChart()
+{
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PlanChartTabs"));
+    tabs->setDocumentMode(true);
+    chart_ = new PlanChart(model_, tabs);
+    tabs->addTab(chart_, tr("Chart"));
+    auto* figures = new QTableView(tabs);
+    figures->setObjectName(QStringLiteral("PlanChartData"));
+    figures->setAccessibleName(tr("Chart data"));
+    figures->setModel(new ChartDataModel(model_, figures));
+    figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures->setSelectionBehavior(QAbstractItemView::SelectRows);
+    figures->setSelectionMode(QAbstractItemView::SingleSelection);
+    figures->setWordWrap(false);
+    figures->verticalHeader()->hide();
+    figures->verticalHeader()->setDefaultSectionSize(figures->fontMetrics().height() + 8);
+    figures->horizontalHeader()->setStretchLastSection(true);
+    figures->setColumnWidth(ChartDataModel::Station,
+                            figures->fontMetrics().horizontalAdvance(QStringLiteral("Transmitter name")) + 20);
+    tabs->addTab(figures, tr("Chart data"));
+    return tabs;
+}
+
 QWidget* PlanWindow::buildReportFields()
 {
     auto* group = new QWidget(this);
@@ -417,10 +468,7 @@ void PlanWindow::updateSummary()
     // Screen readers read the sentences as the label's name, and hear them
     // again whenever an edit changes them.
     summary_->setAccessibleName(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(summary_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    announcer_->announce(text);
 }
 
 int PlanWindow::currentRow() const

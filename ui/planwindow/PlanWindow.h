@@ -11,6 +11,7 @@
 #include "ui/planwindow/PlanReport.h"
 #include "ui/planwindow/PlanWindowFactory.h"
 
+class Announcer;
 class EditorKeyGuard;
 class MarkedLineEdit;
 class PlanChart;
@@ -71,6 +72,7 @@ private:
     void buildMenus();
     QWidget* buildSite();
     QWidget* buildStations();
+    QWidget* buildChart();
     QWidget* buildReportFields();
     void showReportFields();
     void restoreLayout();
@@ -103,6 +105,7 @@ private:
     PlanTableView* table_ = nullptr;
     PlanChart* chart_ = nullptr;
     QLabel* summary_ = nullptr;
+    Announcer* announcer_ = nullptr;  // says the summary again after each change
     QMenu* recentMenu_ = nullptr;
     QMenu* sortMenu_ = nullptr;
     QAction* planOrder_ = nullptr;

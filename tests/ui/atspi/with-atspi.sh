@@ -4,14 +4,15 @@
 # screen reader sees it, and a command against it; tears everything down by
 # process id. Run on an X display (with-x11.sh).
 #
-#   with-atspi.sh PROGRAM -- COMMAND [ARGS...]
+#   with-atspi.sh PROGRAM [PROGRAM-ARGS...] -- COMMAND [ARGS...]
 #
 # The command runs with the private session bus and with APP_PID set.
 # Exit status: the command's; 77 (skipped) when the AT-SPI packages are
 # missing; 125 when the buses could not be started.
 set -uo pipefail
 : "${DISPLAY:?run under with-x11.sh}"
-program=$1; shift
+program=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do program+=("$1"); shift; done
 [ "${1:-}" = -- ] && shift
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -47,8 +48,9 @@ owned() {  # owned BUS NAME
         org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
 }
 
-# A private session bus, its runtime directory our own.
-export XDG_RUNTIME_DIR=$work
+# A private session bus, its runtime directory our own; settings and
+# recent files kept there too, away from the user's.
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >>"$work/log" 2>&1 &
 pids+=($!)
 poll 100 test -s "$work/bus" || fail "dbus-daemon did not start"
@@ -66,7 +68,7 @@ pids+=($!)
 poll 100 owned "--bus=$a11y" org.a11y.atspi.Registry || fail "at-spi2-registryd did not start"
 
 # The program, its tree exported whether or not a screen reader runs.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program[@]}" >"$work/program.log" 2>&1 &
 pids+=($!)
 export APP_PID=$!
 

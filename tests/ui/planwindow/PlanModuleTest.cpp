@@ -88,7 +88,7 @@ private slots:
         calcCase.separator = ",";
         const vexno::CaseOutcome expected = vexno::RunCase(calcCase);
         QVERIFY(expected.results);
-        const QAbstractItemModel* rows = window->findChild<QTableView*>()->model();
+        const QAbstractItemModel* rows = window->findChild<QTableView*>(QStringLiteral("PlanTable"))->model();
         for (int i = 0; i < vexno::kCalcResultCount; ++i)
             QCOMPARE(rows->index(0, static_cast<int>(vexno::PlanColumn::r) + i).data().toString(),
                      QString::fromStdString((*expected.results)[static_cast<std::size_t>(i)]));

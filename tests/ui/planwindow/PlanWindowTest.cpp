@@ -3,6 +3,7 @@
 // window's menu, stations added and edited with their results in the row,
 // saved, opened, exported, and nothing lost without asking.
 #include <QAction>
+#include <QChart>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QTextBlock>
 #include <QUndoStack>
 #include <QUrl>
+#include <QValueAxis>
+#include <QXYSeries>
 
 #include <sys/resource.h>
 
@@ -34,6 +37,7 @@
 #include "ui/PlanModule.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/Forms.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/planwindow/ChannelChoices.h"
@@ -95,6 +99,33 @@ class PlanWindowTest : public QObject {
     }
     void click(const char* button) { window()->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
     QString summary() const { return window()->findChild<QLabel*>(QStringLiteral("PlanSummary"))->text(); }
+
+    // Everything the chart shows, line by line, to compare two drawings.
+    static QStringList chartShows(const PlanChart& chart)
+    {
+        QStringList shown{chart.chart()->title(), chart.accessibleDescription()};
+        for (QAbstractAxis* axis : chart.chart()->axes()) {
+            const auto* values = qobject_cast<QValueAxis*>(axis);
+            shown << QStringLiteral("axis %1 to %2, %3 ticks")
+                         .arg(values->min())
+                         .arg(values->max())
+                         .arg(values->tickCount());
+        }
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            const auto* xy = qobject_cast<QXYSeries*>(series);
+            if (xy->count() == 0)
+                continue;  // a curve kept for later use draws nothing
+            QString points;
+            for (const QPointF& point : xy->points())
+                points += QStringLiteral(" %1,%2").arg(point.x()).arg(point.y());
+            shown << xy->name() + QStringLiteral(" [") + xy->pen().color().name() + u']' + points;
+        }
+        QString dots;
+        for (const QPoint& point : chart.markedPoints())
+            dots += QStringLiteral(" %1,%2").arg(point.x()).arg(point.y());
+        shown << QStringLiteral("dots") + dots;
+        return shown;
+    }
 
     // The main window's run for the row's texts must give the row's digits.
     void expectRowIsTheMainWindowsRun(int row)
@@ -356,6 +387,57 @@ private slots:
         QCOMPARE(window()->table()->currentIndex(), shown(0, PlanColumn::Name));
         QCOMPARE(summaryLabel->accessibleName(), summaryLabel->text());
         QVERIFY(window()->chart()->accessibleDescription().contains(QStringLiteral("Station 1 needs")));
+        // Each change of the sentences is announced, and only a change.
+        const auto* announcer = window()->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->message(), summary());
+        edit(0, PlanColumn::P, QStringLiteral("0"));
+        QVERIFY(summary().contains(QStringLiteral("Station 1 failed")));
+        QCOMPARE(announcer->message(), summary());
+    }
+
+    // At scale 2 a 1280 x 1024 screen is 640 x 512: the window may be that
+    // small, and scrolls what does not fit.
+    void theWindowFitsAScreenAtScaleTwo()
+    {
+        ShowPlanWindow();
+        const QSize least = window()->minimumSizeHint();
+        QVERIFY2(least.width() <= 640 && least.height() <= 480,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    }
+
+    // The chart's figures as a table: a row per station with the distance
+    // the chart places it at, then the least gain for all.
+    void theChartDataTabListsWhatTheChartDraws()
+    {
+        ShowPlanWindow();
+        auto* data = window()->findChild<QTableView*>(QStringLiteral("PlanChartData"));
+        QVERIFY(data);
+        QCOMPARE(data->accessibleName(), QStringLiteral("Chart data"));
+        const QAbstractItemModel* rows = data->model();
+        auto row = [rows](int r) {
+            QStringList texts;
+            for (int c = 0; c < rows->columnCount(); ++c)
+                texts << rows->index(r, c).data().toString();
+            return texts.join(u'|');
+        };
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(row(0), QStringLiteral("least gain for all|||"));
+        click("AddButton");
+        click("AddButton");
+        edit(1, PlanColumn::R, QStringLiteral("40 km"));
+        edit(0, PlanColumn::P, QStringLiteral("0"));
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(row(0), QStringLiteral("Station 1|%1||no result").arg(cell(0, PlanColumn::R)));
+        QCOMPARE(row(1), QStringLiteral("Station 2|40|%1|%2").arg(cell(1, PlanColumn::r), cell(1, PlanColumn::Gain)));
+        QCOMPARE(row(2), QStringLiteral("least gain for all|||%1").arg(cell(1, PlanColumn::Gain)));
+        QVERIFY(window()->chart()->markedPoints() ==
+                (QList<QPoint>{{40, window()->chart()->markedPoints().at(0).y()}}));
+        QCOMPARE(rows->index(1, 3).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("gain, dB: ") + cell(1, PlanColumn::Gain));
+        model()->removeStation(0);
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(row(0).section(u'|', 0, 1), QStringLiteral("Station 2|40"));
     }
 
     void cellTextsAreReadByTheMainWindowsRules_data()
@@ -824,6 +906,52 @@ private slots:
         edit(0, PlanColumn::P, QStringLiteral("1"));
         QCOMPARE(window()->chart()->curveStations().front(), 0);
         QCOMPARE(window()->chart()->curveCount(), PlanChart::kCurveLimit);
+    }
+
+    // The chart and the summary follow each edit by redrawing what it
+    // changed; after any sequence of edits they show what drawing the
+    // whole plan afresh shows.
+    void editsShowWhatAFullDrawingShows()
+    {
+        ShowPlanWindow();
+        vexno::Plan plan;
+        plan.site = vexno::InitialSite(",");
+        for (int i = 0; i < 30; ++i) {
+            plan.stations.push_back(vexno::InitialStation(","));
+            plan.stations.back().name = "S" + std::to_string(i + 1);
+            plan.stations.back().R = std::to_string(5 + (i * 7) % 60);
+            plan.stations.back().H = std::to_string(150 + (i * 37) % 300);  // a curve of its own
+        }
+        model()->setPlan(plan);
+        auto site = [this](std::string h) {
+            vexno::PlanSite changed = model()->plan().site;
+            changed.h = std::move(h);
+            model()->setSite(changed);
+        };
+        QUndoStack* undo = model()->undoStack();
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"a far station comes near", [&] { edit(3, PlanColumn::R, QStringLiteral("2")); }},
+            {"a near station needs the most", [&] { edit(0, PlanColumn::P, QStringLiteral("1")); }},
+            {"a chosen station fails", [&] { edit(0, PlanColumn::P, QStringLiteral("0")); }},
+            {"a chosen station is renamed", [&] { edit(8, PlanColumn::Name, QStringLiteral("Kalmberg")); }},
+            {"the site", [&] { site("25"); }},
+            {"a station added", [&] { model()->insertStation(2, plan.stations[5]); }},
+            {"a station deleted", [&] { model()->removeStation(7); }},
+            {"a station moved", [&] { model()->moveStation(5, +1); }},
+            {"two undone", [&] { undo->undo(), undo->undo(); }},
+            {"one redone", [&] { undo->redo(); }},
+            {"all undone", [&] { undo->setIndex(0); }},
+        };
+        for (const auto& [what, step] : steps) {
+            step();
+            PlanModel fresh;
+            fresh.setPlan(model()->plan());
+            const PlanChart freshChart(&fresh);
+            QCOMPARE(chartShows(*window()->chart()), chartShows(freshChart));
+            QCOMPARE(summary(), fresh.summaryText());
+            QVERIFY2(!summary().isEmpty(), what);
+        }
+        QCOMPARE(model()->plan(), plan);
     }
 
     void theCommandLinePathOpensThePlan()

@@ -2,8 +2,11 @@
 // Shows the reception plan window with a plan and saves a picture of it,
 // for looking at by eye (scale with QT_SCALE_FACTOR).
 //
-//   show-plan-window [--dark] PLAN-FILE OUTPUT.png
+//   show-plan-window [--dark] [--chart-data] PLAN-FILE OUTPUT.png
+//
+// --chart-data shows the chart's figures in place of the chart.
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -16,15 +19,18 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     bool dark = false;
+    bool chartData = false;
     QStringList paths;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dark"))
             dark = true;
+        else if (!std::strcmp(argv[i], "--chart-data"))
+            chartData = true;
         else
             paths << QString::fromLocal8Bit(argv[i]);
     }
     if (paths.size() != 2) {
-        std::fprintf(stderr, "usage: %s [--dark] PLAN-FILE OUTPUT.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--dark] [--chart-data] PLAN-FILE OUTPUT.png\n", argv[0]);
         return 2;
     }
     if (dark)
@@ -33,6 +39,8 @@ int main(int argc, char* argv[])
     if (!window.openFile(paths[0]))
         return 1;
     window.resize(1200, 620);
+    if (chartData)
+        window.findChild<QTabWidget*>(QStringLiteral("PlanChartTabs"))->setCurrentIndex(1);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ChartDataModel</name>
+    <message>
+        <source>least gain for all</source>
+        <translation>наименьшее усиление для всех</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>нет результата</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
     <name>PlanChart</name>
     <message>
         <source>Required gain against distance</source>
@@ -54,6 +69,10 @@
     <message>
         <source>required gain</source>
         <translation>требуемое усиление</translation>
+    </message>
+    <message>
+        <source>The Chart data tab lists every station.</source>
+        <translation>Все станции перечислены на вкладке «Данные графика».</translation>
     </message>
 </context>
 <context>
@@ -396,6 +415,14 @@
     <message>
         <source>Reception plan</source>
         <translation>План приёма</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Chart data</source>
+        <translation>Данные графика</translation>
     </message>
     <message>
         <source>%1, in %2</source>

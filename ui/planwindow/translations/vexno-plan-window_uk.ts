@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>ChartDataModel</name>
+    <message>
+        <source>least gain for all</source>
+        <translation>найменше підсилення для всіх</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>немає результату</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожньо</translation>
+    </message>
+</context>
+<context>
     <name>PlanChart</name>
     <message>
         <source>Required gain against distance</source>
@@ -54,6 +69,10 @@
     <message>
         <source>required gain</source>
         <translation>потрібне підсилення</translation>
+    </message>
+    <message>
+        <source>The Chart data tab lists every station.</source>
+        <translation>Усі станції перелічено на вкладці «Дані графіка».</translation>
     </message>
 </context>
 <context>
@@ -396,6 +415,14 @@
     <message>
         <source>Reception plan</source>
         <translation>План приймання</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Chart data</source>
+        <translation>Дані графіка</translation>
     </message>
     <message>
         <source>%1, in %2</source>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Announcer: tells screen readers about something that happened away from
-// the keyboard focus (a finished calculation, a failure). It is an invisible
-// child of the window, a notification to assistive technology: each message
-// becomes its name and it is shown anew, which screen readers speak.
+// the keyboard focus (a finished calculation, a failure, a plan's new
+// summary). It is an invisible child of the window, a notification to
+// assistive technology: each message becomes its name and it is shown
+// anew, which screen readers speak.
 #pragma once
 
 #include <QString>
