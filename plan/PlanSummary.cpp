@@ -129,11 +129,11 @@ std::vector<std::string> SummarySentences(const PlanSummary& summary,
         }
         const std::size_t index = summary.failed[i];
         const StationOutcome& outcome = outcomes[index];
-        const std::string& message = outcome.run.failure->message;
-        sentences.push_back(outcome.explanation.empty()
-                                ? Substitute(Translated("%1 failed: %2"), {StationLabel(plan, index), message})
-                                : Substitute(Translated("%1 failed: %2. %3"),
-                                             {StationLabel(plan, index), message, outcome.explanation}));
+        sentences.push_back(
+            outcome.explanation.empty()
+                ? Substitute(Translated("%1 failed: %2"), {StationLabel(plan, index), outcome.run.failure->message})
+                : Substitute(Translated("%1 failed: %2. %3"),
+                             {StationLabel(plan, index), std::string(FailureStem(outcome)), outcome.explanation}));
     }
     return sentences;
 }

@@ -136,7 +136,7 @@ std::string StationNotes(const StationOutcome& outcome)
     for (const std::string& message : outcome.run.messages)
         add(message);
     if (outcome.run.failure) {
-        add(outcome.run.failure->message + ".");
+        add(std::string(FailureStem(outcome)) + ".");
         add(outcome.explanation);
     }
     return notes;

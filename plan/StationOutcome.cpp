@@ -79,4 +79,12 @@ std::vector<GainPoint> GainCurve(const PlanSite& site, const PlanStation& statio
     return curve;
 }
 
+std::string_view FailureStem(const StationOutcome& outcome)
+{
+    std::string_view message = outcome.run.failure->message;
+    if (message.ends_with('.'))
+        message.remove_suffix(1);
+    return message;
+}
+
 }  // namespace vexno

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/RunCase.h"
@@ -21,9 +22,12 @@ struct StationOutcome {
     const std::string& Result(CalcResult result) const { return (*run.results)[static_cast<std::size_t>(result)]; }
 };
 
-// Runs one station at the site. Leaves the program-wide decimal separator
-// as it found it.
+// Runs one station at the site, with the site's decimal separator.
 StationOutcome ComputeStation(const PlanSite& site, const PlanStation& station);
+
+// A failed station's message without the full stop that some messages
+// end with (the m chart's words), for sentences that add their own.
+std::string_view FailureStem(const StationOutcome& outcome);
 
 // Every station, in order.
 std::vector<StationOutcome> ComputePlan(const Plan& plan);

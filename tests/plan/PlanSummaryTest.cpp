@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plan/PlanSummary.h"
+#include "plan/PlanTable.h"
 
 namespace vexno {
 namespace {
@@ -93,17 +94,22 @@ TEST(PlanSummary, SentencesAnswerTheQuestion)
 
 TEST(PlanSummary, SentencesSayWhichFailedAndWhy)
 {
-    const Plan plan = Named({"North", "South", "East"});
-    const std::vector<StationOutcome> outcomes = {Computed("8"),
-                                                  Failed("Floating point division by zero", "H must not be 0."),
-                                                  Failed("m auto needs the chart reading", "")};
+    const Plan plan = Named({"North", "South", "East", "West"});
+    // The m chart's words end with their own full stop: one stop, not two.
+    const std::vector<StationOutcome> outcomes = {
+        Computed("8"), Failed("Floating point division by zero", "H must not be 0."),
+        Failed("m auto needs the chart reading", ""),
+        Failed("R/r = 2.5 is beyond the chart: the chart gives no m.", "Give m as a number.")};
     EXPECT_EQ(SummarySentences(Summarize(outcomes, "."), plan, outcomes),
               (std::vector<std::string>{
                   "An antenna with amplifier of at least 8 dB receives the 1 station that computed.",
                   "North needs it.",
                   "South failed: Floating point division by zero. H must not be 0.",
                   "East failed: m auto needs the chart reading",
+                  "West failed: R/r = 2.5 is beyond the chart: the chart gives no m. Give m as a number.",
               }));
+    EXPECT_EQ(StationNotes(outcomes[3]), "R/r = 2.5 is beyond the chart: the chart gives no m. Give m as a number.");
+    EXPECT_EQ(StationNotes(outcomes[1]), "Floating point division by zero. H must not be 0.");
     const std::vector<StationOutcome> none = {outcomes[1]};
     EXPECT_EQ(SummarySentences(Summarize(none, "."), Named({"South"}), none).front(),
               "No station computed, so the plan gives no gain.");
