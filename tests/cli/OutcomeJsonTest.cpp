@@ -120,12 +120,9 @@ TEST(OutcomeJson, AnAnswerWrittenDuringTheRunIsTheOneWrittenAfterIt)
     } cases[] = {
         {"23", std::nullopt, "."},
         {"23", "0,5", ","},
-        {"23", "0\"5", "\""},  // a quote as the separator
-        {"23", "0\\5", "\\"},  // a backslash
-        {"23",
-         "0\xD9\xAB"
-         "5",
-         "\xD9\xAB"},                      // two bytes of UTF-8
+        {"23", "0\"5", "\""},              // a quote as the separator
+        {"23", "0\\5", "\\"},              // a backslash
+        {"23", "0\u066B5", "\u066B"},      // two bytes of UTF-8
         {"0", std::nullopt, "."},          // a warning, with the result of R counting as 1
         {"15m", std::nullopt, "."},        // a warning with a note
         {"23", std::string(kAutoM), ","},  // m read off the chart, noted
