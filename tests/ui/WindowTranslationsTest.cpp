@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "calc/Translation.h"
+#include "tests/ui/FindControl.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -88,6 +89,33 @@ private slots:
         QVERIFY2(height->accessibleDescription().startsWith(expected.heightDescription),
                  qPrintable(height->accessibleDescription()));
         QCOMPARE(Form1->inputControl(vexno::CalcInput::betaStar)->accessibleName(), expected.betaName);
+    }
+
+    // The m chart's reading comes from the core's catalogue, whole sentences
+    // in the language.
+    void mChartReadsInTheLocalesLanguage()
+    {
+        const QByteArray language = qgetenv("VEXNO_EXPECTED_LANGUAGE");
+        const auto reading = [](int R) {
+            Form5->ShowPoint(vexno::ChartRatiosFor(450, 10, R));
+            return FindControl<QLabel>(Form5, QStringLiteral("Reading1"))->text();
+        };
+        const QString between = reading(30), beyond = reading(100);
+        if (language == "ru") {
+            QVERIFY2(between.contains(QStringLiteral(" и √(h/H) = 0,149, между кривыми 0,1 и 0,2: график даёт m = ")),
+                     qPrintable(between));
+            QVERIFY2(beyond.endsWith(QStringLiteral(", которая заканчивается в точке R/r = 0,83, m = 0,13: график не "
+                                                    "даёт m.")),
+                     qPrintable(beyond));
+        } else if (language == "uk") {
+            QVERIFY2(between.contains(QStringLiteral(" і √(h/H) = 0,149, між кривими 0,1 і 0,2: графік дає m = ")),
+                     qPrintable(between));
+            QVERIFY2(beyond.endsWith(QStringLiteral("графік не дає m.")), qPrintable(beyond));
+        } else {
+            QVERIFY2(between.contains(QStringLiteral(", between the curves 0")), qPrintable(between));
+            QVERIFY2(beyond.endsWith(QStringLiteral(": the chart gives no m.")), qPrintable(beyond));
+        }
+        Form5->ShowPoint(std::nullopt);
     }
 
     void pluralFormsFollowTheLanguage()
