@@ -130,6 +130,12 @@ std::string PlanColumnHeader(PlanColumn column)
     return WithUnit(symbol, Translated(quantity.unit));
 }
 
+std::string AutoMCell(std::string_view mUsed)
+{
+    // Translators: the m cell of a station whose m is "auto": %1 is the m read off the chart.
+    return Substitute(Translated("auto: %1"), {mUsed});
+}
+
 std::string StationNotes(const StationOutcome& outcome)
 {
     std::string notes;
@@ -154,11 +160,7 @@ std::string PlanCell(const PlanStation& station, const StationOutcome& outcome, 
     switch (column) {
     case PlanColumn::Name: return station.name;
     case PlanColumn::Channel: return station.channel;
-    case PlanColumn::m:
-        if (station.MIsAuto() && !outcome.mUsed.empty())
-            // Translators: the m cell of a station whose m is "auto": %1 is the m read off the chart.
-            return Substitute(Translated("auto: %1"), {outcome.mUsed});
-        return station.m;
+    case PlanColumn::m: return station.MIsAuto() && !outcome.mUsed.empty() ? AutoMCell(outcome.mUsed) : station.m;
     case PlanColumn::Band: return std::string(kBandCaptions[static_cast<std::size_t>(station.band - 1)]);
     case PlanColumn::Notes: return StationNotes(outcome);
     default: break;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plan/Plan.h"
@@ -27,6 +28,9 @@ std::string PlanColumnHeader(PlanColumn column);
 // The text of a cell. m shows the m used ("auto" becomes "auto: 0,63" with
 // the chart's m when there is one); results are empty for a failed station.
 std::string PlanCell(const PlanStation& station, const StationOutcome& outcome, PlanColumn column);
+
+// The m cell of a station whose m is "auto", with the m the chart gave.
+std::string AutoMCell(std::string_view mUsed);
 
 // Warnings, then the failure's message and explanation, as one line.
 std::string StationNotes(const StationOutcome& outcome);
