@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "calc/SeparatorCharacters.h"
+#include "calc/Translation.h"
 #include "calc/Utf8.h"
 
 namespace vexno {
@@ -59,39 +60,39 @@ std::string NumericCodeset(locale_t locale)
 std::string SeparatorProblem(std::string_view separator)
 {
     if (separator.empty())
-        return "empty";
+        return Translatable("empty");
     if (!utf8::IsValid(separator))
-        return "not UTF-8 text";
+        return Translatable("not UTF-8 text");
     const std::size_t length = utf8::SequenceLength(separator);
     if (length != separator.size())
-        return "more than one character";
+        return Translatable("more than one character");
     const std::int32_t point = utf8::CodePoint(separator, length);
     if (point >= '0' && point <= '9')
-        return "a digit";
+        return Translatable("a digit");
     if (point == '+' || point == '-' || point == 0x2212)
-        return "a sign";
+        return Translatable("a sign");
     if (point == 'E' || point == 'e')
-        return "the exponent letter";
+        return Translatable("the exponent letter");
     if (IsSpace(point))
-        return "a space";
+        return Translatable("a space");
     if (point < 0x20 || (point >= 0x7F && point <= 0x9F))
-        return "a control character";
+        return Translatable("a control character");
     if (point < 0x80)  // the refused ones among them are all above
         return {};
     // The rest by general category: what could pass for a digit or a sign,
     // or disappear, combine with a digit or turn the text around.
     switch (SeparatorCharacterKind(point)) {
     case CharacterKind::Accepted: return {};
-    case CharacterKind::Digit: return "a digit";
-    case CharacterKind::Numeral: return "a numeral";
-    case CharacterKind::Mark: return "a combining mark";
-    case CharacterKind::Format: return "an invisible formatting character";
-    case CharacterKind::Space: return "a space";
-    case CharacterKind::Control: return "a control character";
-    case CharacterKind::PrivateUse: return "a private-use character";
-    case CharacterKind::Surrogate: return "not UTF-8 text";
-    case CharacterKind::Unassigned: return "not an assigned character";
-    case CharacterKind::Sign: return "a sign";
+    case CharacterKind::Digit: return Translatable("a digit");
+    case CharacterKind::Numeral: return Translatable("a numeral");
+    case CharacterKind::Mark: return Translatable("a combining mark");
+    case CharacterKind::Format: return Translatable("an invisible formatting character");
+    case CharacterKind::Space: return Translatable("a space");
+    case CharacterKind::Control: return Translatable("a control character");
+    case CharacterKind::PrivateUse: return Translatable("a private-use character");
+    case CharacterKind::Surrogate: return Translatable("not UTF-8 text");
+    case CharacterKind::Unassigned: return Translatable("not an assigned character");
+    case CharacterKind::Sign: return Translatable("a sign");
     }
     return {};
 }

@@ -16,6 +16,8 @@ namespace vexno {
 // a text: not E or e, nor any digit, numeral, sign, dash, space, combining
 // mark, control or invisible formatting character (bidirectional ones among
 // them), private-use or unassigned code point (calc/SeparatorCharacters.h).
+// The phrase is English and marked for the catalogues: where people read
+// it, it is Translated.
 std::string SeparatorProblem(std::string_view separator);
 
 // The phrase callers put before a SeparatorProblem.

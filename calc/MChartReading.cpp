@@ -73,15 +73,6 @@ bool PrintsBelow(double a, double b)
     return printedA && printedB ? *printedA < *printedB : a < b;
 }
 
-struct Words {
-    std::string_view separator;
-    std::string_view rootName;
-
-    std::string n(double value) const { return Number(value, separator); }
-    std::string r(double rOverR) const { return "R/r = " + n(rOverR); }
-    std::string root(double value) const { return std::string(rootName) + " = " + n(value); }
-};
-
 MChartReading Outside(MChartPlace place, std::string words, std::size_t curve = 0)
 {
     MChartReading reading;
@@ -91,14 +82,13 @@ MChartReading Outside(MChartPlace place, std::string words, std::size_t curve = 
     return reading;
 }
 
-MChartReading Inside(MChartPlace place, double m, std::size_t curve, std::string where, std::string_view separator)
+MChartReading Inside(MChartPlace place, double m, std::size_t curve, std::string_view separator)
 {
     MChartReading reading;
     reading.place = place;
     reading.m = m;
     reading.mText = MText(m, separator);
     reading.curve = curve;
-    reading.words = std::move(where) + ": the chart gives m = " + reading.mText + ".";
     return reading;
 }
 
@@ -118,26 +108,39 @@ std::string MText(double m, std::string_view separator)
     return text;
 }
 
-MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view separator, std::string_view rootName)
+MChartReading ReadMOffChart(double rOverR,
+                            double rootHOverH,
+                            std::string_view separator,
+                            std::string_view rootName,
+                            Wording wording)
 {
     const MChart& chart = MChart::Chart();
-    const Words say{separator, rootName};
+    const auto n = [separator](double value) { return Number(value, separator); };
     const std::size_t last = chart.Count() - 1;
 
     // The edges are judged on the figures the words print, so that no
     // sentence says a ratio is below, above or beyond one it prints as.
     if (!std::isfinite(rOverR) || !std::isfinite(rootHOverH) || PrintsBelow(rOverR, 0))
-        return Outside(MChartPlace::OffTheAxis, say.r(rOverR) + " and " + say.root(rootHOverH) +
-                                                    " are not a point of the chart, whose R/r " +
-                                                    "runs from 0 to 1: the chart gives no m.");
+        return Outside(MChartPlace::OffTheAxis,
+                       // Translators: %2 names the ratio sqrt(h/H) ("√(h/H)"), %1 and %3 are numbers.
+                       Substitute(Worded("R/r = %1 and %2 = %3 are not a point of the chart, whose R/r runs from 0 to "
+                                         "1: the chart gives no m.",
+                                         wording),
+                                  {n(rOverR), rootName, n(rootHOverH)}));
     if (PrintsBelow(rootHOverH, chart.Ratio(0)))
-        return Outside(MChartPlace::BelowLowestCurve, say.root(rootHOverH) + " is below " + say.n(chart.Ratio(0)) +
-                                                          ", the smallest value the chart has a curve for: the " +
-                                                          "chart gives no m.");
+        return Outside(MChartPlace::BelowLowestCurve,
+                       // Translators: %1 names the ratio sqrt(h/H) ("√(h/H)"), %2 and %3 are numbers.
+                       Substitute(Worded("%1 = %2 is below %3, the smallest value the chart has a curve for: the chart "
+                                         "gives no m.",
+                                         wording),
+                                  {rootName, n(rootHOverH), n(chart.Ratio(0))}));
     if (PrintsBelow(chart.Ratio(last), rootHOverH))
         return Outside(MChartPlace::AboveHighestCurve,
-                       say.root(rootHOverH) + " is above " + say.n(chart.Ratio(last)) +
-                           ", the largest value the chart has a curve for: the chart gives no m.",
+                       // Translators: %1 names the ratio sqrt(h/H) ("√(h/H)"), %2 and %3 are numbers.
+                       Substitute(Worded("%1 = %2 is above %3, the largest value the chart has a curve for: the chart "
+                                         "gives no m.",
+                                         wording),
+                                  {rootName, n(rootHOverH), n(chart.Ratio(last))}),
                        last);
     // A point that prints as the lowest or highest curve's ratio is on it.
     rootHOverH = std::clamp(rootHOverH, chart.Ratio(0), chart.Ratio(last));
@@ -157,23 +160,31 @@ MChartReading ReadMOffChart(double rOverR, double rootHOverH, std::string_view s
     const double end = chart.EndR(ending);
     if (PrintsBelow(end, rOverR))
         return Outside(MChartPlace::BeyondCurveEnd,
-                       say.r(rOverR) + " is beyond the end of the curve " + say.root(chart.Ratio(ending)) +
-                           ", which stops at R/r = " + say.n(end) + " and m = " + say.n(chart.MAt(ending, end)) +
-                           ": the chart gives no m.",
+                       // Translators: %2 names the ratio sqrt(h/H) ("√(h/H)"); the rest are numbers.
+                       Substitute(Worded("R/r = %1 is beyond the end of the curve %2 = %3, which stops at R/r = %4 and "
+                                         "m = %5: the chart gives no m.",
+                                         wording),
+                                  {n(rOverR), rootName, n(chart.Ratio(ending)), n(end), n(chart.MAt(ending, end))}),
                        ending);
     rOverR = std::min(rOverR, end);
 
-    if (onCurve)
-        return Inside(MChartPlace::OnCurve, chart.MAt(above, rOverR), above,
-                      say.r(shownR) + " on the curve " + say.root(chart.Ratio(above)), separator);
+    if (onCurve) {
+        MChartReading reading = Inside(MChartPlace::OnCurve, chart.MAt(above, rOverR), above, separator);
+        // Translators: %2 names the ratio sqrt(h/H) ("√(h/H)"); the rest are numbers.
+        reading.words = Substitute(Worded("R/r = %1 on the curve %2 = %3: the chart gives m = %4.", wording),
+                                   {n(shownR), rootName, n(chart.Ratio(above)), reading.mText});
+        return reading;
+    }
 
     const double upper = chart.MAt(above, rOverR);
     const double lower = chart.MAt(below, rOverR);
     const double share = (rootHOverH - chart.Ratio(above)) / (chart.Ratio(below) - chart.Ratio(above));
-    return Inside(MChartPlace::BetweenCurves, upper + share * (lower - upper), above,
-                  say.r(shownR) + " and " + say.root(rootHOverH) + ", between the curves " + say.n(chart.Ratio(above)) +
-                      " and " + say.n(chart.Ratio(below)),
-                  separator);
+    MChartReading reading = Inside(MChartPlace::BetweenCurves, upper + share * (lower - upper), above, separator);
+    reading.words = Substitute(
+        // Translators: %2 names the ratio sqrt(h/H) ("√(h/H)"); the rest are numbers.
+        Worded("R/r = %1 and %2 = %3, between the curves %4 and %5: the chart gives m = %6.", wording),
+        {n(shownR), rootName, n(rootHOverH), n(chart.Ratio(above)), n(chart.Ratio(below)), reading.mText});
+    return reading;
 }
 
 }  // namespace vexno

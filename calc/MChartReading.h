@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Translation.h"
+
 namespace vexno {
 
 enum class MChartPlace {
@@ -39,18 +41,23 @@ struct MChartReading {
     MChartPlace place = MChartPlace::OffTheAxis;
     std::optional<double> m;  // the m the chart gives, unrounded; none outside
     std::string mText;        // m as typed into the m box, "0,63"; empty outside
-    std::string words;        // one plain sentence: where the point lies and the m, or why none
+    // One plain sentence in the wording asked for: where the point lies and
+    // the m, or why none.
+    std::string words;
     // The curve the point lies on, or the curve above it (smaller sqrt(h/H))
     // when between two; for BeyondCurveEnd the curve that ends first.
     std::size_t curve = 0;
 };
 
 // Reads m at the point; numbers in mText and words use the separator.
-// rootName is how the words name sqrt(h/H).
+// rootName is how the words name sqrt(h/H). The words are English unless
+// the user's language is asked for (the window, notes); the English ones
+// go into messages programs read, such as the JSON layouts' "error".
 MChartReading ReadMOffChart(double rOverR,
                             double rootHOverH,
                             std::string_view separator,
-                            std::string_view rootName = "√(h/H)");
+                            std::string_view rootName = "√(h/H)",
+                            Wording wording = Wording::English);
 
 // m rounded to hundredths with two decimals: "0" sep "63", "1" sep "00".
 std::string MText(double m, std::string_view separator);

@@ -7,9 +7,13 @@
 #include "calc/FailureExplanation.h"
 #include "calc/MChartReading.h"
 #include "calc/NumberText.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
+
+// How a run's words name sqrt(h/H): in plain ASCII, as its results do.
+constexpr std::string_view kRootName = "sqrt(h/H)";
 
 // A host whose inputs are the case's texts, as typed into the window.
 class TypedTextsHost : public CalcHost {
@@ -69,11 +73,19 @@ private:
         // on, whatever m is: it goes on to that failure, which names them.
         if (!ratios)
             return InitialInputs::mText(separator_);
-        const MChartReading reading = ReadMOffChart(static_cast<double>(ratios->rOverR),
-                                                    static_cast<double>(ratios->rootHOverH), separator_, "sqrt(h/H)");
+        const auto rOverR = static_cast<double>(ratios->rOverR);
+        const auto root = static_cast<double>(ratios->rootHOverH);
+        // The failure's message is English, as every error's is; the note
+        // is for people, in their language. Read again in it only when a
+        // catalogue is in use: the English words are the same otherwise.
+        const MChartReading reading = ReadMOffChart(rOverR, root, separator_, kRootName);
         if (!reading.m)
             throw EOutsideChart(reading.words);
-        outcome_.notes.push_back("m read off the chart: " + reading.words);
+        const std::string& words = MessagesTranslated()
+                                       ? ReadMOffChart(rOverR, root, separator_, kRootName, Wording::UserLanguage).words
+                                       : reading.words;
+        // Translators: %1 is the sentence that says where the point lies on the m chart and the m it gives.
+        outcome_.notes.push_back(Substitute(Translated("m read off the chart: %1"), {words}));
         outcome_.mFromChart = reading.mText;
         return reading.mText;
     }

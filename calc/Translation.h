@@ -31,6 +31,16 @@ std::string Translated(std::string_view text);
 // The form of a sentence with a count that the language's plural rule picks.
 const char* TranslatedPlural(const char* one, const char* many, unsigned long count);
 
+// Which language a text is put in: English where programs read it (the
+// JSON layouts), the user's language where people do.
+enum class Wording { English, UserLanguage };
+
+// The text as written for English; Translated for the user's language.
+inline const char* Worded(const char* text, Wording wording)
+{
+    return wording == Wording::English ? text : Translated(text);
+}
+
 // Puts the arguments in place of %1, %2, ... (a translation may reorder them).
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 

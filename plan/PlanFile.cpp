@@ -17,6 +17,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 #include "plan/JsonSyntax.h"
 
 namespace vexno {
@@ -41,21 +42,57 @@ std::string Quoted(std::string_view key)
 
 std::string TooLarge(std::size_t size)
 {
-    return "the file has " + std::to_string(size) + " bytes; a plan has at most " + std::to_string(kMaxPlanBytes) +
-           " bytes (" + std::to_string(kMaxPlanBytes >> 20) + " MiB)";
+    // Translators: %1 is the file's size in bytes, %2 and %3 the largest size of a plan.
+    return Substitute(Translated("the file has %1 bytes; a plan has at most %2 bytes (%3 MiB)"),
+                      {std::to_string(size), std::to_string(kMaxPlanBytes), std::to_string(kMaxPlanBytes >> 20)});
 }
 
+// The kind of a JSON value, as it follows "not" in the messages.
 const char* TypeName(od::json_type type)
 {
     switch (type) {
-    case od::json_type::array: return "array";
-    case od::json_type::object: return "object";
-    case od::json_type::string: return "a text";
-    case od::json_type::number: return "number";
-    case od::json_type::boolean: return "boolean";
-    case od::json_type::null: return "null";
+    // Translators: the kinds of JSON value; each follows "not" in "%1 must be an object, not %2".
+    case od::json_type::array: return Translated("array");
+    case od::json_type::object: return Translated("object");
+    case od::json_type::string: return Translated("a text");
+    case od::json_type::number: return Translated("number");
+    case od::json_type::boolean: return Translated("boolean");
+    case od::json_type::null: return Translated("null");
     }
-    return "unknown";
+    return Translated("unknown");
+}
+
+// Where in the plan a value is that a message is about, put before the
+// message: nothing at the top, the site, or a station by its number.
+class Place {
+public:
+    static Place Top() { return Place(Kind::Top, 0); }
+    static Place Site() { return Place(Kind::Site, 0); }
+    static Place Station(std::size_t index) { return Place(Kind::Station, index); }
+
+    std::string Say(const std::string& message) const
+    {
+        switch (kind_) {
+        case Kind::Top: break;
+        // Translators: %1 says what is wrong with a value of the plan's receiving site.
+        case Kind::Site: return Substitute(Translated("site: %1"), {message});
+        // Translators: %1 is the station's number in the plan, %2 what is wrong with one of its values.
+        case Kind::Station: return Substitute(Translated("station %1: %2"), {std::to_string(index_ + 1), message});
+        }
+        return message;
+    }
+
+private:
+    enum class Kind { Top, Site, Station };
+    Place(Kind kind, std::size_t index) : kind_(kind), index_(index) {}
+
+    Kind kind_;
+    std::size_t index_;
+};
+
+std::string MoreTextAfterTheEnd(std::size_t byte)
+{
+    return Substitute(Translated("there is more text after the plan's end, at byte %1"), {std::to_string(byte)});
 }
 
 // The member's key in the file: the batch's key for the input ("beta", "fstar").
@@ -81,7 +118,7 @@ public:
     void Add(std::string_view key)
     {
         if (!keys_.emplace(key).second)
-            Refuse("the key " + Quoted(key) + " appears twice in the same object");
+            Refuse(Substitute(Translated("the key %1 appears twice in the same object"), {Quoted(key)}));
     }
 
 private:
@@ -102,7 +139,7 @@ public:
         od::json_type type{};
         Check(document_.type().get(type));
         if (type != od::json_type::object)
-            Refuse("not a plan: the file holds no JSON object");
+            Refuse(Translated("not a plan: the file holds no JSON object"));
         // A file of another kind or of a newer version is named as such,
         // not by the first thing in it this version would not take.
         CheckFormatAndVersion();
@@ -112,7 +149,7 @@ public:
         Check(parser_.iterate(padded_).get(document_));
         Plan plan = ReadTop();
         if (const char* rest; !document_.current_location().get(rest))
-            Refuse("there is more text after the plan's end, at byte " + std::to_string(ByteOf(rest)));
+            Refuse(MoreTextAfterTheEnd(ByteOf(rest)));
         return plan;
     }
 
@@ -126,16 +163,20 @@ private:
         const char* at = nullptr;
         const bool located = iterated_ && !document_.current_location().get(at) && at < padded_.data() + bytes_.size();
         if (error == simdjson::TRAILING_CONTENT)
-            Refuse("there is more text after the plan's end" +
-                   (located ? ", at byte " + std::to_string(ByteOf(at)) : std::string()));
+            Refuse(located ? MoreTextAfterTheEnd(ByteOf(at))
+                           : std::string(Translated("there is more text after the plan's end")));
         if (error == simdjson::UNCLOSED_STRING || error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || !located)
             if (error != simdjson::UTF8_ERROR && error != simdjson::UNESCAPED_CHARS)
-                Refuse(TextAfterTheEnd() ? "there is more text after the plan's end, at byte " +
-                                               std::to_string(*TextAfterTheEnd() + 1)
-                                         : "the file ends too early: it is truncated or not a plan");
-        Refuse(std::string("not a plan: the JSON text is broken") +
-               (located ? " at byte " + std::to_string(ByteOf(at)) : std::string()) + " (" +
-               simdjson::error_message(error) + ")");
+                Refuse(TextAfterTheEnd()
+                           ? MoreTextAfterTheEnd(*TextAfterTheEnd() + 1)
+                           : std::string(Translated("the file ends too early: it is truncated or not a plan")));
+        // The parser's own words stay as it gives them.
+        if (located)
+            // Translators: %2 is the JSON parser's own message, in English.
+            Refuse(Substitute(Translated("not a plan: the JSON text is broken at byte %1 (%2)"),
+                              {std::to_string(ByteOf(at)), simdjson::error_message(error)}));
+        // Translators: %1 is the JSON parser's own message, in English.
+        Refuse(Substitute(Translated("not a plan: the JSON text is broken (%1)"), {simdjson::error_message(error)}));
     }
 
     // Where text follows the document's outer object or array, if it does.
@@ -166,7 +207,8 @@ private:
     void CountValue()
     {
         if (++values_ > kMaxPlanValues)
-            Refuse("the file holds more than " + std::to_string(kMaxPlanValues) + " values; a plan has far fewer");
+            Refuse(Substitute(Translated("the file holds more than %1 values; a plan has far fewer"),
+                              {std::to_string(kMaxPlanValues)}));
     }
 
     // The key of a member, checked against the others of its object. Its
@@ -206,7 +248,7 @@ private:
         CountValue();
         const od::json_type type = TypeOf(value);
         if ((type == od::json_type::array || type == od::json_type::object) && depth >= kMaxPlanNesting)
-            Refuse("values nest more than " + std::to_string(kMaxPlanNesting) + " levels deep");
+            Refuse(Substitute(Translated("values nest more than %1 levels deep"), {std::to_string(kMaxPlanNesting)}));
         switch (type) {
         case od::json_type::array: {
             od::array array;
@@ -273,18 +315,19 @@ private:
         return {std::string(after), std::string(rawKey_), std::string(SkimRaw(field.value(), depth))};
     }
 
-    std::string Text(od::value value,
-                     std::string_view key,
-                     const std::string& where,
-                     std::size_t maxBytes = kMaxPlanText)
+    std::string Text(od::value value, std::string_view key, const Place& where, std::size_t maxBytes = kMaxPlanText)
     {
         CountValue();
         if (const od::json_type type = TypeOf(value); type != od::json_type::string)
-            Refuse(where + Quoted(key) + " must be a text in quotes, not " + TypeName(type));
+            // Translators: %1 is a key of the file in quotes ("\"name\""), %2 the kind of value it has.
+            Refuse(where.Say(
+                Substitute(Translated("%1 must be a text in quotes, not %2"), {Quoted(key), TypeName(type)})));
         std::string_view text;
         Check(value.get_string().get(text));
         if (text.size() > maxBytes)
-            Refuse(where + Quoted(key) + " is longer than " + std::to_string(maxBytes) + " bytes");
+            // Translators: %1 is a key of the file in quotes ("\"name\""), %2 a number of bytes.
+            Refuse(where.Say(
+                Substitute(Translated("%1 is longer than %2 bytes"), {Quoted(key), std::to_string(maxBytes)})));
         return std::string(text);
     }
 
@@ -315,18 +358,20 @@ private:
             }
         }
         if (format != kPlanFormat)
-            Refuse("not a plan: \"format\" is not \"" + std::string(kPlanFormat) + "\"");
+            Refuse(Substitute(Translated("not a plan: \"format\" is not %1"), {Quoted(kPlanFormat)}));
         if (!versionType)
-            Refuse("\"version\" is missing");
+            Refuse(Substitute(Translated("%1 is missing"), {Quoted("version")}));
         const bool whole = *versionType == od::json_type::number && IsJsonNumber(version) &&
                            version.find_first_of(".eE") == std::string_view::npos;
         if (!whole)
-            Refuse(std::string("\"version\" must be a whole number, not ") + TypeName(*versionType));
+            Refuse(Substitute(Translated("\"version\" must be a whole number, not %1"), {TypeName(*versionType)}));
         if (version[0] == '-' || version == "0")
-            Refuse("\"version\" must be " + std::to_string(kPlanVersion) + ", not " + std::string(version));
+            Refuse(Substitute(Translated("\"version\" must be %1, not %2"), {std::to_string(kPlanVersion), version}));
         if (version != std::to_string(kPlanVersion))
-            Refuse("the plan has version " + std::string(version) + ", newer than this program reads (" +
-                   std::to_string(kPlanVersion) + "); please update the program");
+            Refuse(Substitute(
+                // Translators: %1 is the file's version, %2 the version this program reads.
+                Translated("the plan has version %1, newer than this program reads (%2); please update the program"),
+                {version, std::to_string(kPlanVersion)}));
     }
 
     Plan ReadTop()
@@ -344,9 +389,9 @@ private:
             if (key == "format" || key == "version") {
                 Skim(field.value(), 1);
             } else if (key == "title") {
-                plan.title = Text(field.value(), key, "", kMaxPlanRemarks);
+                plan.title = Text(field.value(), key, Place::Top(), kMaxPlanRemarks);
             } else if (key == "remarks") {
-                plan.remarks = Text(field.value(), key, "", kMaxPlanRemarks);
+                plan.remarks = Text(field.value(), key, Place::Top(), kMaxPlanRemarks);
             } else if (key == "site") {
                 plan.site = ReadSite(field.value());
                 site = true;
@@ -360,9 +405,9 @@ private:
             after = key;
         }
         if (!site)
-            Refuse("\"site\" is missing");
+            Refuse(Substitute(Translated("%1 is missing"), {Quoted("site")}));
         if (!stations)
-            Refuse("\"stations\" is missing");
+            Refuse(Substitute(Translated("%1 is missing"), {Quoted("stations")}));
         // Texts left out take the initial ones, written with the site's
         // separator, which may come after the stations in the file.
         const PlanStation initial = InitialStation(plan.site.separator);
@@ -377,8 +422,8 @@ private:
     {
         CountValue();
         if (const od::json_type type = TypeOf(value); type != od::json_type::object)
-            Refuse(std::string("\"site\" must be an object, not ") + TypeName(type));
-        const std::string where = "site: ";
+            Refuse(Substitute(Translated("\"site\" must be an object, not %1"), {TypeName(type)}));
+        const Place where = Place::Site();
         od::object object;
         Check(value.get_object().get(object));
         KeySet keys;
@@ -396,7 +441,10 @@ private:
                 // The texts are read with this separator, so it must be one the
                 // calculation can tell apart from the digits, signs and exponent.
                 if (const std::string problem = SeparatorProblem(site.separator); !problem.empty())
-                    Refuse(where + "\"sep\" " + std::string(kSeparatorRule) + " (it is " + problem + ")");
+                    // Translators: %1 says what the separator is instead ("a digit", "more than one character").
+                    Refuse(where.Say(Substitute(Translated("\"sep\" must be one character that is not a digit, a "
+                                                           "sign, E, e, a space or a control character (it is %1)"),
+                                                {Translated(problem)})));
             } else {
                 site.extras.push_back(Extra(field, after, 2));
                 continue;
@@ -413,14 +461,14 @@ private:
     {
         CountValue();
         if (const od::json_type type = TypeOf(value); type != od::json_type::array)
-            Refuse(std::string("\"stations\" must be a list, not ") + TypeName(type));
+            Refuse(Substitute(Translated("\"stations\" must be a list, not %1"), {TypeName(type)}));
         od::array array;
         Check(value.get_array().get(array));
         std::vector<PlanStation> stations;
         for (auto element : array) {
             if (stations.size() == kMaxPlanStations)
-                Refuse("the plan has more than " + std::to_string(kMaxPlanStations) + " stations; at most " +
-                       std::to_string(kMaxPlanStations) + " are read");  // counted no further
+                Refuse(Substitute(Translated("the plan has more than %1 stations; at most %1 are read"),
+                                  {std::to_string(kMaxPlanStations)}));  // counted no further
             od::value item;
             Check(std::move(element).get(item));
             stations.push_back(ReadStation(item, stations.size()));
@@ -431,9 +479,11 @@ private:
     PlanStation ReadStation(od::value value, std::size_t index)
     {
         CountValue();
-        const std::string where = "station " + std::to_string(index + 1) + ": ";
+        const Place where = Place::Station(index);
         if (const od::json_type type = TypeOf(value); type != od::json_type::object)
-            Refuse(where + "must be an object, not " + TypeName(type));
+            // Translators: %1 is the station's number in the plan, %2 the kind of value it has.
+            Refuse(Substitute(Translated("station %1: must be an object, not %2"),
+                              {std::to_string(index + 1), TypeName(type)}));
         od::object object;
         Check(value.get_object().get(object));
         KeySet keys;
@@ -469,14 +519,16 @@ private:
         return station;
     }
 
-    int Band(od::value value, const std::string& where)
+    int Band(od::value value, const Place& where)
     {
         CountValue();
         const od::json_type type = TypeOf(value);
         const std::string_view token = TrimTrailingSpace(value.raw_json_token());
         if (type == od::json_type::number && token.size() == 1 && token[0] >= '1' && token[0] <= '4')
             return token[0] - '0';
-        Refuse(where + "\"band\" must be a whole number from 1 to 4, not " + std::string(SkimRaw(value, 3)));
+        Refuse(where.Say(
+            // Translators: %1 is the value as the file writes it.
+            Substitute(Translated("\"band\" must be a whole number from 1 to 4, not %1"), {SkimRaw(value, 3)})));
     }
 
     std::string_view bytes_;
@@ -629,6 +681,13 @@ void PutInWritingOrder(Plan& plan)
         PutInWritingOrder(each.extras, station);
 }
 
+// The C library's words for the error stay as it gives them.
+std::string CannotBeRead(int error)
+{
+    // Translators: %1 is the system's message for the error.
+    return Substitute(Translated("it cannot be read: %1"), {std::strerror(error)});
+}
+
 }  // namespace
 
 PlanReadResult ReadPlan(std::string_view bytes)
@@ -638,7 +697,7 @@ PlanReadResult ReadPlan(std::string_view bytes)
     if (bytes.starts_with("\xEF\xBB\xBF"))  // a byte order mark an editor may have added
         bytes.remove_prefix(3);
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return {std::nullopt, "the file is empty"};
+        return {std::nullopt, Translated("the file is empty")};
     try {
         Plan plan = PlanReader(bytes).Read();
         PutInWritingOrder(plan);
@@ -653,18 +712,19 @@ PlanReadResult ReadPlanFile(const std::string& path)
     // Not blocking: a FIFO would wait for a writer before it could be refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+        return {std::nullopt, CannotBeRead(errno)};
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+        return {std::nullopt, CannotBeRead(errno)};
     if (S_ISDIR(status.st_mode))
-        return {std::nullopt, "it is a folder, not a file"};
+        return {std::nullopt, Translated("it is a folder, not a file")};
     if (!S_ISREG(status.st_mode))
-        return {std::nullopt, "it is not a regular file but a pipe, device or socket; plans are read from files"};
+        return {std::nullopt,
+                Translated("it is not a regular file but a pipe, device or socket; plans are read from files")};
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanBytes)
         return {std::nullopt, TooLarge(static_cast<std::size_t>(status.st_size))};
     // Read as far as the file goes, a block at a time, up to one byte past
@@ -678,13 +738,14 @@ PlanReadResult ReadPlanFile(const std::string& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+            return {std::nullopt, CannotBeRead(errno)};
         if (got == 0)
             break;
         bytes.append(block, static_cast<std::size_t>(got));
     }
     if (bytes.size() > kMaxPlanBytes)
-        return {std::nullopt, "the file grew past " + std::to_string(kMaxPlanBytes) + " bytes while it was read"};
+        return {std::nullopt, Substitute(Translated("the file grew past %1 bytes while it was read"),
+                                         {std::to_string(kMaxPlanBytes)})};
     return ReadPlan(bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
 #include "calc/RunCase.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -150,10 +151,11 @@ std::string InputTextNote(CalcInput input, std::string_view text, std::string_vi
                                                                  : std::string_view();
         return NotWholeNumberNote(symbol, text, instead);
     }
-    std::string note(symbol);
-    note += text.empty() ? " is empty" : " is '" + std::string(text) + "'";
-    note += ", which is not a number written with '" + std::string(separator) + "': the station cannot compute.";
-    return note;
+    // Translators: %1 is the input's symbol ("m"), %2 the text typed for it, %3 the decimal separator.
+    const char* typed = Translated("%1 is '%2', which is not a number written with '%3': the station cannot compute.");
+    // Translators: %1 is the input's symbol ("m"), %3 the decimal separator.
+    const char* empty = Translated("%1 is empty, which is not a number written with '%3': the station cannot compute.");
+    return Substitute(text.empty() ? empty : typed, {symbol, text, separator});
 }
 
 }  // namespace vexno

@@ -2,6 +2,7 @@
 #include "plan/PlanTable.h"
 
 #include "calc/Quantities.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 namespace {
@@ -112,15 +113,27 @@ std::optional<CalcInput> PlanColumnInput(PlanColumn column)
 std::string PlanColumnHeader(PlanColumn column)
 {
     if (column == PlanColumn::Name)
-        return "station";
+        // Translators: the headers of the plan's table, in lower case as in a list of fields.
+        return Translated("station");
     if (column == PlanColumn::Channel)
-        return "channel";
+        return Translated("channel");
     if (column == PlanColumn::Notes)
-        return "notes";
-    if (const std::optional<CalcInput> input = PlanColumnInput(column))
-        return WithUnit(QuantityOf(*input).symbol, QuantityOf(*input).unit);
-    const CalcResult result = *ResultOf(column);
-    return WithUnit(QuantityOf(result).symbol, QuantityOf(result).unit);
+        return Translated("notes");
+    if (column == PlanColumn::Band)
+        // Translators: the television band.
+        return Translated("band");
+    const Quantity& quantity =
+        PlanColumnInput(column) ? QuantityOf(*PlanColumnInput(column)) : QuantityOf(*ResultOf(column));
+    // The symbols as the formulas write them in every language; the gain,
+    // which is a word, and the units in the user's.
+    const std::string_view symbol = column == PlanColumn::Gain ? std::string_view(Translated("gain")) : quantity.symbol;
+    return WithUnit(symbol, Translated(quantity.unit));
+}
+
+std::string AutoMCell(std::string_view mUsed)
+{
+    // Translators: the m cell of a station whose m is "auto": %1 is the m read off the chart.
+    return Substitute(Translated("auto: %1"), {mUsed});
 }
 
 std::string StationNotes(const StationOutcome& outcome)
@@ -134,7 +147,7 @@ std::string StationNotes(const StationOutcome& outcome)
         notes += text;
     };
     for (const std::string& message : outcome.run.messages)
-        add(message);
+        add(Translated(message));
     if (outcome.run.failure) {
         add(std::string(FailureStem(outcome)) + ".");
         add(outcome.explanation);
@@ -147,7 +160,7 @@ std::string PlanCell(const PlanStation& station, const StationOutcome& outcome, 
     switch (column) {
     case PlanColumn::Name: return station.name;
     case PlanColumn::Channel: return station.channel;
-    case PlanColumn::m: return station.MIsAuto() && !outcome.mUsed.empty() ? "auto: " + outcome.mUsed : station.m;
+    case PlanColumn::m: return station.MIsAuto() && !outcome.mUsed.empty() ? AutoMCell(outcome.mUsed) : station.m;
     case PlanColumn::Band: return std::string(kBandCaptions[static_cast<std::size_t>(station.band - 1)]);
     case PlanColumn::Notes: return StationNotes(outcome);
     default: break;

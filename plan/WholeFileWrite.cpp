@@ -10,12 +10,21 @@
 #include <filesystem>
 #include <random>
 
+#include "calc/Translation.h"
+
 namespace vexno {
 namespace {
 
-std::string Failed(std::string_view step, int error)
+// A step that failed, with the C library's words for the error as it
+// gives them. The step is a whole translatable sentence with the error as %1.
+std::string Failed(const char* step, std::string_view error)
 {
-    return std::string(step) + ": " + std::strerror(error);
+    return Substitute(Translated(step), {error});
+}
+
+std::string Failed(const char* step, int error)
+{
+    return Failed(step, std::strerror(error));
 }
 
 // Closes the temporary file and removes it unless it was renamed into place.
@@ -98,39 +107,40 @@ int SyncDirectory(const std::filesystem::path& directory)
 std::string WriteWholeFile(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
-        return Failed("cannot write it", ENOENT);
+        // Translators: "it" is the file named before the message; %1 is the system's message for the error.
+        return Failed(Translatable("cannot write it: %1"), ENOENT);
     std::error_code error;
     // Through a symbolic link to the file it names, so the link stays.
     std::filesystem::path target = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
     if (error)
-        return "cannot write it: " + error.message();
+        return Failed(Translatable("cannot write it: %1"), error.message());
     // New files are created with 0666 less the umask; an existing one keeps its mode.
     mode_t mode = 0666;
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode))
-            return "cannot write it: it is not a regular file";
+            return Translated("cannot write it: it is not a regular file");
         mode = existing.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return Failed("cannot write it", errno);
+        return Failed(Translatable("cannot write it: %1"), errno);
     }
 
     TemporaryFile temporary;
     if (const int e = temporary.Create(target, mode))
-        return Failed("cannot create a file next to it", e);
+        return Failed(Translatable("cannot create a file next to it: %1"), e);
     if (const int e = WriteAll(temporary.Fd(), bytes))
-        return Failed("cannot write it", e);
+        return Failed(Translatable("cannot write it: %1"), e);
     if (::fsync(temporary.Fd()) != 0)
-        return Failed("cannot write it to disk", errno);
+        return Failed(Translatable("cannot write it to disk: %1"), errno);
     if (const int e = temporary.Close())
-        return Failed("cannot write it", e);
+        return Failed(Translatable("cannot write it: %1"), e);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
-        return Failed("cannot replace it", errno);
+        return Failed(Translatable("cannot replace it: %1"), errno);
     temporary.Keep();
     // The content is in place; a directory that cannot be synced still means
     // the save may not survive a crash, which the caller should hear.
     if (const int e = SyncDirectory(target.parent_path()); e != 0 && e != EINVAL)
-        return Failed("it was written but its folder cannot be synced to disk", e);
+        return Failed(Translatable("it was written but its folder cannot be synced to disk: %1"), e);
     return {};
 }
 

@@ -14,8 +14,9 @@ namespace vexno {
 // it to disk and only then renames it over path (a symbolic link's target
 // is replaced, the link kept). A new file gets the usual permissions, an
 // existing one keeps its own. Refuses to replace anything but a regular
-// file. Returns "" when the file is written, otherwise why not
-// ("cannot write it: No space left on device").
+// file. Returns "" when the file is written, otherwise why not, in the
+// user's language with the system's message as it gives it ("cannot write
+// it: No space left on device").
 std::string WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace vexno

@@ -7,6 +7,7 @@
 
 #include "calc/MChartReading.h"
 #include "calc/NumberText.h"
+#include "calc/Quantities.h"
 #include "ui/common/ReferenceWindowFrame.h"
 #include "ui/common/ShownSeparator.h"
 #include "ui/common/Utf8Text.h"
@@ -101,7 +102,10 @@ void TForm5::updateReading()
     } else {
         const auto rOverR = double(ratios_->rOverR);
         const auto root = double(ratios_->rootHOverH);
-        const vexno::MChartReading reading = vexno::ReadMOffChart(rOverR, root, separator);
+        // In the user's language, from the core's catalogue.
+        const vexno::MChartReading reading =
+            vexno::ReadMOffChart(rOverR, root, separator, vexno::QuantityOf(vexno::CalcResult::rootHOverH).spokenSymbol,
+                                 vexno::Wording::UserLanguage);
         mText_ = FromUtf8(reading.mText);
         Image1->setMark(MChartView::Mark{rOverR, reading.m});
         Reading1->setText(FromUtf8(reading.words));

@@ -148,17 +148,36 @@ TEST(MChartReading, EdgesAndOutside)
     }
 }
 
+// Each of the six sentences, byte for byte, with the separator.
 TEST(MChartReading, WordsSayWhereThePointLiesWithTheSeparator)
 {
-    EXPECT_EQ(ReadMOffChart(0.5, 0.15, ",").words,
-              "R/r = 0,5 and √(h/H) = 0,15, between the curves 0,1 and 0,2: the chart gives m = 0,68.");
-    EXPECT_EQ(ReadMOffChart(0.333333, 0.2, ".").words,
-              "R/r = 0.333 on the curve √(h/H) = 0.2: the chart gives m = 0.84.");
-    EXPECT_EQ(ReadMOffChart(0.5, 0.05, ",", "sqrt(h/H)").words,
-              "sqrt(h/H) = 0,05 is below 0,1, the smallest value the chart has a curve for: the chart gives no m.");
-    EXPECT_EQ(ReadMOffChart(0.9, 0.3, ",").words,
-              "R/r = 0,9 is beyond the end of the curve √(h/H) = 0,3, which stops at R/r = 0,8 and m = 0,13: the "
-              "chart gives no m.");
+    struct WordsRow {
+        double rOverR, root;
+        const char* separator;
+        const char* rootName;
+        const char* words;
+    };
+    const WordsRow rows[] = {
+        {0.5, 0.15, ",", "√(h/H)",
+         "R/r = 0,5 and √(h/H) = 0,15, between the curves 0,1 and 0,2: the chart gives m = 0,68."},
+        {0.333333, 0.2, ".", "√(h/H)", "R/r = 0.333 on the curve √(h/H) = 0.2: the chart gives m = 0.84."},
+        {0.5, 0.05, ",", "sqrt(h/H)",
+         "sqrt(h/H) = 0,05 is below 0,1, the smallest value the chart has a curve for: the chart gives no m."},
+        {0.2, 1.5, ",", "√(h/H)",
+         "√(h/H) = 1,5 is above 0,3, the largest value the chart has a curve for: the chart gives no m."},
+        {0.9, 0.3, ",", "√(h/H)",
+         "R/r = 0,9 is beyond the end of the curve √(h/H) = 0,3, which stops at R/r = 0,8 and m = 0,13: the chart "
+         "gives no m."},
+        {-0.1, 0.2, ".", "sqrt(h/H)",
+         "R/r = -0.1 and sqrt(h/H) = 0.2 are not a point of the chart, whose R/r runs from 0 to 1: the chart gives "
+         "no m."},
+    };
+    for (const WordsRow& row : rows) {
+        EXPECT_EQ(ReadMOffChart(row.rOverR, row.root, row.separator, row.rootName).words, row.words);
+        // Without a catalogue the user's language is English too.
+        EXPECT_EQ(ReadMOffChart(row.rOverR, row.root, row.separator, row.rootName, Wording::UserLanguage).words,
+                  row.words);
+    }
 }
 
 // Each sentence about a point outside the chart holds for the figures it

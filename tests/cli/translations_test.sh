@@ -50,6 +50,36 @@ assert d["error"]["message"] == "Floating point division by zero", d["error"]
 assert d["error"]["explanation"] == "H не может быть равно 0.", d["error"]
 PY
 
+# The m chart's reading: the note in the language, the JSON error's message
+# in English, both from the same words under the C locale.
+auto_note=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" --m auto 2>&1 >/dev/null)
+[[ "$auto_note" == "vexno-calc: примечание: m снято с графика: R/r = 0,01 и sqrt(h/H) = 0,149, между кривыми 0,1 и 0,2: \
+график даёт m = 1,00." ]] || fail "ru --m auto: $auto_note"
+outside=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" --m auto --R 200 --json)
+python3 - "$outside" <<'PY' || fail "ru --m auto --json: $outside"
+import json, sys
+d = json.loads(sys.argv[1])
+assert d["error"]["message"] == ("R/r = 1,991 is beyond the end of the curve sqrt(h/H) = 0,2, which stops at "
+                                 "R/r = 0,83 and m = 0,13: the chart gives no m."), d["error"]
+assert d["error"]["explanation"].startswith("График m не даёт m"), d["error"]
+PY
+
+# A plan: its table's headers and its file's errors in the language.
+plans=$(mktemp -d)
+trap 'rm -rf "$plans"' EXIT
+printf '{"format": "vexno-plan", "version": 1, "site": {"sep": ","}, "stations": [{"name": "A", "m": "auto"}]}' \
+    >"$plans/good.vexplan"
+printf '{"format": "vexno-plan", "version": 1, "site": {}, "site": {}, "stations": []}' >"$plans/twice.vexplan"
+table=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" plan "$plans/good.vexplan")
+read -ra headers <<<"$(head -n 1 <<<"$table")"
+[[ "${headers[*]:0:4}" == "станция канал H, м" ]] || fail "ru plan: headers ${headers[*]}"
+grep -qF "авто: 1,00" <<<"$table" || fail "ru plan: no 'авто: 1,00' in
+$table"
+[[ $(env -i PATH="$PATH" LC_ALL=C "$calc" plan "$plans/good.vexplan" | head -n 1) == "station  channel  H, m  "* ]] ||
+    fail "C plan: the English headers changed"
+error=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" plan "$plans/twice.vexplan" 2>&1)
+[[ "$error" == *": ключ \"site\" дважды встречается в одном объекте" ]] || fail "ru plan error: $error"
+
 # --help and plan --help: the English bytes where there is no catalogue;
 # in Russian and Ukrainian translated, and still within 79 columns.
 help_in() { env -i PATH="$PATH" "$@" "$calc" --help && env -i PATH="$PATH" "$@" "$calc" plan --help; }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "calc/Translation.h"
+#include "tests/ui/FindControl.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -88,6 +89,31 @@ private slots:
         QVERIFY2(height->accessibleDescription().startsWith(expected.heightDescription),
                  qPrintable(height->accessibleDescription()));
         QCOMPARE(Form1->inputControl(vexno::CalcInput::betaStar)->accessibleName(), expected.betaName);
+    }
+
+    // The m chart's reading comes from the core's catalogue, whole sentences
+    // in the language.
+    void mChartReadsInTheLocalesLanguage()
+    {
+        const QByteArray language = qgetenv("VEXNO_EXPECTED_LANGUAGE");
+        const auto reading = [](int R) {
+            Form5->ShowPoint(vexno::ChartRatiosFor(450, 10, R));
+            return FindControl<QLabel>(Form5, QStringLiteral("Reading1"))->text();
+        };
+        const QString between = reading(30), beyond = reading(100);
+        // The separator is the one the windows use, whichever that is here.
+        const auto check = [&](const char* betweenWords, const char* beyondWords) {
+            QVERIFY2(between.contains(QString::fromUtf8(betweenWords)), qPrintable(between));
+            QVERIFY2(beyond.contains(QString::fromUtf8(beyondWords)), qPrintable(beyond));
+        };
+        if (language == "ru")
+            check(", между кривыми 0", " (её конец: R/r = 0");
+        else if (language == "uk")
+            check(", між кривими 0", " (її кінець: R/r = 0");
+        else
+            check(", between the curves 0", ", which stops at R/r = 0");
+        QVERIFY2(between.contains(QStringLiteral("m = 0")), qPrintable(between));
+        Form5->ShowPoint(std::nullopt);
     }
 
     void pluralFormsFollowTheLanguage()

@@ -298,8 +298,6 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (col == PlanColumn::Notes)
             return notesText(index.row());
-        if (col == PlanColumn::m && station.MIsAuto() && !outcome.mUsed.empty())
-            return tr("auto: %1").arg(FromUtf8(outcome.mUsed));
         return FromUtf8(vexno::PlanCell(station, outcome, col));
     case Qt::EditRole:
         if (col == PlanColumn::Band)

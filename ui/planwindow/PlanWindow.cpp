@@ -32,6 +32,7 @@
 #include "calc/Quantities.h"
 #include "calc/Translation.h"
 #include "plan/PlanFile.h"
+#include "plan/PlanTable.h"
 #include "plan/WholeFileWrite.h"
 #include "ui/common/Announcer.h"
 #include "ui/common/FileDrop.h"
@@ -338,6 +339,8 @@ QWidget* PlanWindow::buildStations()
         QString sample = QStringLiteral("00000");
         if (column == vexno::PlanColumn::Name)
             sample = QStringLiteral("Transmitter name");
+        else if (column == vexno::PlanColumn::m)
+            sample = FromUtf8(vexno::AutoMCell("0.00"));
         else if (column >= vexno::PlanColumn::hm1 && column <= vexno::PlanColumn::ROverR)
             sample = QStringLiteral("0.000000000000000");
         table_->setColumnWidth(c, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(sample)) + 20);

@@ -137,10 +137,6 @@
         <translation>переміщення станції</translation>
     </message>
     <message>
-        <source>auto: %1</source>
-        <translation>авто: %1</translation>
-    </message>
-    <message>
         <source>Edit %1</source>
         <translation>редагування «%1»</translation>
     </message>
