@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "calc/Fpu.h"
+#include "calc/Translation.h"
 #include "cli/BatchLine.h"
 #include "cli/LineAnswerer.h"
 
@@ -34,11 +35,17 @@ namespace {
 // one worker as one chunk.
 constexpr std::size_t kReadBytes = 32 * 1024;
 
-constexpr const char* kOutOfMemory = "out of memory";
+constexpr const char* kOutOfMemory = Translatable("out of memory");
 
+// The failure in the user's language; what has %1 for the C library's reason.
 std::string ErrorText(const char* what, int error)
 {
-    return std::string(what) + ": " + std::strerror(error);
+    return Substitute(Translated(what), {std::strerror(error)});
+}
+
+std::string CannotCalculate(const std::string& problem)
+{
+    return Substitute(Translated("cannot calculate here: %1"), {Translated(problem)});
 }
 
 // Lines read in one block, and their answers once a worker has written them.
@@ -74,16 +81,16 @@ public:
         // A closed descriptor must fail here, before the event below could
         // take its number.
         if (::fcntl(in_, F_GETFL) < 0)
-            return ErrorText("cannot read the input", errno);
+            return ErrorText(Translatable("cannot read the input: %1"), errno);
         if (::fcntl(out_, F_GETFL) < 0)
-            return ErrorText("cannot write the answers", errno);
+            return ErrorText(Translatable("cannot write the answers: %1"), errno);
         wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake_ < 0)
-            return ErrorText("cannot start", errno);
+            return ErrorText(Translatable("cannot start: %1"), errno);
 
         if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
             ::close(wake_);
-            return "cannot calculate here: " + problem;
+            return CannotCalculate(problem);
         }
         // The reader answers too, so the workers are one thread fewer than
         // the jobs; fewer still will do when the system cannot start more.
@@ -100,7 +107,7 @@ public:
             ReadLines();
             AnswerUntakenChunks();
         } catch (const std::bad_alloc&) {
-            Fail(kOutOfMemory, true);
+            Fail(Translated(kOutOfMemory), true);
         }
         {
             std::lock_guard lock(mutex_);
@@ -179,7 +186,7 @@ private:
             if (::poll(waitFor, 2, -1) < 0) {
                 if (errno == EINTR)
                     continue;
-                Fail(ErrorText("cannot wait for the input", errno), false);
+                Fail(ErrorText(Translatable("cannot wait for the input: %1"), errno), false);
                 return -1;
             }
             if (waitFor[1].revents != 0)
@@ -188,7 +195,7 @@ private:
             if (count >= 0)
                 return count;
             if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-                Fail(ErrorText("cannot read the input", errno), false);
+                Fail(ErrorText(Translatable("cannot read the input: %1"), errno), false);
                 return -1;
             }
         }
@@ -262,7 +269,7 @@ private:
         try {
             AnswerChunksUntilDone();
         } catch (const std::bad_alloc&) {
-            Fail(kOutOfMemory, true);
+            Fail(Translated(kOutOfMemory), true);
         }
     }
 
@@ -270,7 +277,7 @@ private:
     {
         // The x87 control word belongs to each thread.
         if (const std::string problem = CheckFloatingPointEnvironment(); !problem.empty()) {
-            Fail("cannot calculate here: " + problem, true);
+            Fail(CannotCalculate(problem), true);
             return;
         }
         LineAnswerer answerer;
@@ -366,7 +373,7 @@ private:
             }
             const int error = errno;
             CutPartialLine(data.substr(0, done));
-            Fail(ErrorText("cannot write the answers", error), true);
+            Fail(ErrorText(Translatable("cannot write the answers: %1"), error), true);
             return false;
         }
         return true;
@@ -432,7 +439,7 @@ std::string RunBatchOnDescriptors(int in, int out, unsigned jobs)
     try {
         return Pipeline(in, out, jobs).Run();
     } catch (const std::bad_alloc&) {
-        return kOutOfMemory;
+        return Translated(kOutOfMemory);
     }
 }
 
@@ -442,11 +449,11 @@ std::string RunBatch(std::istream& in, std::ostream& out, unsigned jobs)
     // reader: one way of answering, whoever calls.
     int input[2], output[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0)
-        return ErrorText("cannot start", errno);
+        return ErrorText(Translatable("cannot start: %1"), errno);
     if (::pipe2(output, O_CLOEXEC) != 0) {
         ::close(input[0]);
         ::close(input[1]);
-        return ErrorText("cannot start", errno);
+        return ErrorText(Translatable("cannot start: %1"), errno);
     }
     std::thread feeder([&in, end = input[1]] {
         char block[1 << 14];

@@ -23,8 +23,8 @@ unsigned AvailableCores();
 // without waiting for more input. Descriptors in non-blocking mode are
 // waited on. Returns an empty string when every line has been answered;
 // otherwise what failed (reading, writing, memory, the arithmetic check of
-// a thread). The answers written until then are
-// complete lines.
+// a thread), in the user's language: it is for people, unlike the answers.
+// The answers written until then are complete lines.
 std::string RunBatchOnDescriptors(int in, int out, unsigned jobs);
 
 // The same between streams (for callers that are not the process's standard

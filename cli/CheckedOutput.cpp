@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/ExitStatus.h"
+#include "calc/Translation.h"
 
 namespace vexno {
 
@@ -61,10 +62,12 @@ int FinishOutput(std::ostream& out, std::ostream& err, int status)
     out.flush();
     if (out)
         return status;
-    std::string reason;
-    if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf()); descriptor && descriptor->Error())
-        reason = std::string(": ") + std::strerror(descriptor->Error());
-    err << "vexno-calc: cannot write the output" << reason << '\n';
+    const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+    err << "vexno-calc: "
+        << (descriptor && descriptor->Error()
+                ? Substitute(Translated("cannot write the output: %1"), {std::strerror(descriptor->Error())})
+                : std::string(Translated("cannot write the output")))
+        << '\n';
     return kExitIncomplete;
 }
 

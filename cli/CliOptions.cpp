@@ -3,9 +3,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -63,6 +67,44 @@ struct MainOptions {
     unsigned jobs = 0;
 };
 
+constexpr const char* kSeparatorMessage = Translatable(
+    // Translators: %1 says what the value given is instead, such as "'5' is a digit".
+    "--sep: must be one character that is not a digit, a sign, E, e, a space or a control character (%1)");
+static_assert(
+    std::string_view(kSeparatorMessage).substr(std::string_view("--sep: ").size()).starts_with(kSeparatorRule),
+    "the message for --sep states kSeparatorRule word for word");
+
+// Why --sep cannot take the text: the rule, then what the text is instead,
+// each problem SeparatorProblem names in a clause of its own.
+std::string SeparatorMessage(const std::string& text, const std::string& problem)
+{
+    static constexpr std::pair<std::string_view, const char*> kClauses[] = {
+        {"empty", Translatable("'%1' is empty")},
+        {"not UTF-8 text", Translatable("'%1' is not UTF-8 text")},
+        {"more than one character", Translatable("'%1' is more than one character")},
+        {"a digit", Translatable("'%1' is a digit")},
+        // Translators: a character that stands for a number, such as a Roman numeral or a fraction.
+        {"a numeral", Translatable("'%1' is a numeral")},
+        // Translators: a plus or minus sign, or a dash that reads as one.
+        {"a sign", Translatable("'%1' is a sign")},
+        // Translators: E or e, as in 1E5.
+        {"the exponent letter", Translatable("'%1' is the exponent letter")},
+        {"a space", Translatable("'%1' is a space")},
+        {"a control character", Translatable("'%1' is a control character")},
+        {"a combining mark", Translatable("'%1' is a combining mark")},
+        {"an invisible formatting character", Translatable("'%1' is an invisible formatting character")},
+        {"a private-use character", Translatable("'%1' is a private-use character")},
+        // Translators: a code point to which Unicode gives no character.
+        {"not an assigned character", Translatable("'%1' is not an assigned character")},
+    };
+    const auto* clause = std::find_if(std::begin(kClauses), std::end(kClauses),
+                                      [&](const auto& entry) { return entry.first == problem; });
+    // A problem without a clause of its own is named in English.
+    const std::string what =
+        clause != std::end(kClauses) ? Substitute(Translated(clause->second), {text}) : "'" + text + "' is " + problem;
+    return Substitute(Translated(kSeparatorMessage), {what});
+}
+
 // One option per input, named, explained and defaulted from the quantity
 // table; then the band and the separator.
 void AddCaseOptions(CLI::App& app, MainOptions& options)
@@ -94,7 +136,8 @@ void AddCaseOptions(CLI::App& app, MainOptions& options)
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return ParseBand(text) ? std::string()
-                                       : "must be I, II, III, IV,V or 1-4, not '" + TerminalSafe(text) + "'";
+                                       : Substitute(Translated("--band: must be I, II, III, IV,V or 1-4, not '%1'"),
+                                                    {TerminalSafe(text)});
             },
             "", "band"));
     app.add_option("--sep", options.single.separator,
@@ -104,8 +147,7 @@ void AddCaseOptions(CLI::App& app, MainOptions& options)
         ->check(CLI::Validator(
             [](const std::string& text) {
                 const std::string problem = SeparatorProblem(text);
-                return problem.empty() ? std::string()
-                                       : std::string(kSeparatorRule) + " ('" + text + "' is " + problem + ")";
+                return problem.empty() ? std::string() : SeparatorMessage(text, problem);
             },
             "", "separator"));
 }
@@ -122,8 +164,9 @@ void AddModeOptions(CLI::App& app, MainOptions& options)
         ->type_name("N")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return CLI::Range(1u, 256u)(text).empty() ? std::string()
-                                                          : "must be a whole number from 1 to 256, not '" + text + "'";
+                return CLI::Range(1u, 256u)(text).empty()
+                           ? std::string()
+                           : Substitute(Translated("--jobs: must be a whole number from 1 to 256, not '%1'"), {text});
             },
             "", "jobs"))
         ->needs("--batch");
@@ -137,7 +180,9 @@ int RunBatchMode(const CLI::App& app, unsigned jobs, std::istream& in, std::ostr
         caseOptions.push_back("--" + std::string(quantity.key));
     for (const std::string& option : caseOptions) {
         if (app.count(option) > 0) {
-            ReportUsageError(app, option + " cannot be used with --batch: each line is a case of its own", err);
+            ReportUsageError(
+                app, Substitute(Translated("%1 cannot be used with --batch: each line is a case of its own"), {option}),
+                err);
             return kExitUsage;
         }
     }

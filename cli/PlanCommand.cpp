@@ -32,11 +32,11 @@ PlanReadResult ReadPlanFrom(std::istream& in)
     std::string bytes(kMaxPlanBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        return {std::nullopt, std::string("it cannot be read: ") + std::strerror(errno)};
+        return {std::nullopt, Substitute(Translated("it cannot be read: %1"), {std::strerror(errno)})};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > kMaxPlanBytes)
-        return {std::nullopt,
-                "it is larger than " + std::to_string(kMaxPlanBytes >> 20) + " MB; a plan is never that large"};
+        return {std::nullopt, Substitute(Translated("it is larger than %1 MB; a plan is never that large"),
+                                         {std::to_string(kMaxPlanBytes >> 20)})};
     return ReadPlan(bytes);
 }
 
@@ -106,8 +106,13 @@ int RunPlanCommand(int argc, const char* const* argv, std::istream& in, std::ost
     const bool fromInput = path == kStandardInput;
     const PlanReadResult read = fromInput ? ReadPlanFrom(in) : ReadPlanFile(path);
     if (!read.plan) {
-        const std::string name = fromInput ? "the plan on standard input" : "the plan '" + path + "'";
-        err << TerminalSafe("vexno-calc: cannot open " + name + ": " + read.error) << '\n';
+        // A reason the reader gives as a message id of the catalogues is
+        // translated here; one it has already translated stays as it is.
+        const std::string reason = Translated(read.error);
+        const std::string message = fromInput
+                                        ? Substitute(Translated("cannot open the plan on standard input: %1"), {reason})
+                                        : Substitute(Translated("cannot open the plan '%1': %2"), {path, reason});
+        err << TerminalSafe("vexno-calc: " + message) << '\n';
         return kExitBadPlan;
     }
     const Plan& plan = *read.plan;

@@ -55,7 +55,7 @@ int RunSingleCase(SingleCaseRequest request, std::ostream& out, std::ostream& er
     } else {
         const LocaleSeparator locale = LocaleDecimalSeparator();
         if (!locale.warning.empty())
-            err << "vexno-calc: warning: " << locale.warning << '\n';
+            err << Substitute(Translated("vexno-calc: warning: %1"), {Translated(locale.warning)}) << '\n';
         calcCase.separator = locale.separator;
     }
 

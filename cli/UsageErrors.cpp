@@ -32,12 +32,16 @@ Messages ExtrasMessages(const CLI::App& app)
     std::erase(extras, "--");
     // The plan mode is chosen by the first argument only.
     if (app.get_parent() == nullptr && app.get_name() == "vexno-calc" && !extras.empty() && extras[0] == "plan")
-        return {"'plan' must be the first argument: vexno-calc plan [--json | --csv] FILE"};
+        return {Substitute(
+            // Translators: %1 is the command line as it is typed: "vexno-calc plan [--json | --csv] FILE".
+            Translated("'plan' must be the first argument: %1"), {"vexno-calc plan [--json | --csv] FILE"})};
     Messages messages;
     if (extras.empty())
-        messages.emplace_back("unexpected argument '--'");
+        messages.push_back(Substitute(Translated("unexpected argument '%1'"), {"--"}));
     for (const std::string& extra : extras)
-        messages.push_back((LooksLikeAnOption(extra) ? "unknown option '" : "unexpected argument '") + extra + "'");
+        messages.push_back(Substitute(
+            LooksLikeAnOption(extra) ? Translated("unknown option '%1'") : Translated("unexpected argument '%1'"),
+            {extra}));
     return messages;
 }
 
@@ -46,7 +50,8 @@ std::string Explain(const CLI::App& app, const CLI::Error& error)
 {
     const std::string_view what = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
-        return NameBeforeColon(what) + " needs a value";
+        // Translators: %1 is an option as it is typed, such as --H.
+        return Substitute(Translated("%1 needs a value"), {NameBeforeColon(what)});
     if (dynamic_cast<const CLI::ConversionError*>(&error)) {
         // "Could not convert: --json = maybe": a value given to a flag.
         constexpr std::string_view prefix = "Could not convert: ";
@@ -55,26 +60,34 @@ std::string Explain(const CLI::App& app, const CLI::Error& error)
             const std::string name(rest.substr(0, rest.find(" = ")));
             const CLI::Option* option = app.get_option_no_throw(name);
             if (option != nullptr && option->get_expected_max() == 0)
-                return name + " takes no value";
+                return Substitute(Translated("%1 takes no value"), {name});
         }
     }
     if (dynamic_cast<const CLI::RequiresError*>(&error)) {
         // "--jobs requires --batch"
-        const std::size_t space = what.find(" requires ");
-        if (space != std::string_view::npos)
-            return std::string(what.substr(0, space)) + " can only be used with " +
-                   std::string(what.substr(space + 10));
+        constexpr std::string_view needs = " requires ";
+        const std::size_t at = what.find(needs);
+        if (at != std::string_view::npos)
+            // Translators: %1 and %2 are options as they are typed: --jobs, --batch.
+            return Substitute(Translated("%1 can only be used with %2"),
+                              {what.substr(0, at), what.substr(at + needs.size())});
     }
     if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
         // "--csv excludes --json"
-        const std::size_t space = what.find(" excludes ");
-        if (space != std::string_view::npos)
-            return std::string(what.substr(space + 10)) + " and " + std::string(what.substr(0, space)) +
-                   " cannot be used together";
+        constexpr std::string_view excludes = " excludes ";
+        const std::size_t at = what.find(excludes);
+        if (at != std::string_view::npos)
+            // Translators: %1 and %2 are options as they are typed: --csv, --json.
+            return Substitute(Translated("%1 and %2 cannot be used together"),
+                              {what.substr(at + excludes.size()), what.substr(0, at)});
     }
     if (dynamic_cast<const CLI::RequiredError*>(&error))
-        return NameBeforeColon(what.substr(0, what.find(" is required"))) + " is missing";
-    // Validators and the rest already read "--name: what is wrong".
+        // Translators: %1 is what the command needs and was not given: FILE, as it is written in the usage line.
+        return Substitute(Translated("%1 is missing"), {NameBeforeColon(what.substr(0, what.find(" is required")))});
+    // "--name: message": the program's validators word the whole message,
+    // the option's name included.
+    if (dynamic_cast<const CLI::ValidationError*>(&error) && what.find(": ") != std::string_view::npos)
+        return std::string(what.substr(what.find(": ") + 2));
     return std::string(what);
 }
 
@@ -84,7 +97,8 @@ std::string UsageErrorText(const CLI::App& app, const Messages& messages)
     std::string text;
     for (const std::string& message : messages)
         text += "vexno-calc: " + TerminalSafe(message) + '\n';
-    return text + "Try '" + app.get_name() + " --help' for the options.\n";
+    // Translators: %1 is the command: vexno-calc or vexno-calc plan.
+    return text + Substitute(Translated("Try '%1 --help' for the options."), {app.get_name()}) + '\n';
 }
 
 }  // namespace
@@ -117,9 +131,12 @@ std::optional<int> ParseArguments(CLI::App& app,
     }
     for (const CLI::Option* option : app.get_options()) {
         if (option->count() > 1) {
+            const std::size_t count = option->count();
             ReportUsageError(app,
-                             option->get_name() + " is given " + std::to_string(option->count()) +
-                                 " times; each option may be given once",
+                             // Translators: %1 is an option as it is typed (--json), %2 how many times it is given.
+                             Substitute(TranslatedPlural("%1 is given %2 time; each option may be given once",
+                                                         "%1 is given %2 times; each option may be given once", count),
+                                        {option->get_name(), std::to_string(count)}),
                              err);
             return kExitUsage;
         }

@@ -14,8 +14,10 @@
 namespace vexno {
 
 // Sets up app, before its options are added, so that its usage errors read
-// as the program's own. A repeated option gets through CLI11 so that
-// ParseArguments refuses it in the same words for every kind of option.
+// as the program's own, in the user's language. A repeated option gets
+// through CLI11 so that ParseArguments refuses it in the same words for
+// every kind of option. The options' validators return the whole message,
+// translated, the option's name included ("--band: must be ...").
 void PrepareApp(CLI::App& app);
 
 // Parses the arguments. Returns the exit status when the program ends

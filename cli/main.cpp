@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <libintl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,8 +14,20 @@
 int main(int argc, char** argv)
 {
     vexno::BindCatalogues("/proc/self/exe");
+#ifdef __GLIBC__
+    // Where a catalogue of the program speaks the user's language, the C
+    // library's reasons (strerror) that the messages quote come in UTF-8
+    // like the rest, not spelled out in ASCII as the C character set has
+    // them; elsewhere they stay as they were. The empty message id fetches
+    // a catalogue's header, which is there only when the catalogue is.
+    const char* const header = "";
+    if (vexno::MessagesTranslated() && *dgettext(vexno::kTextDomain, header) != '\0')
+        bind_textdomain_codeset("libc", "UTF-8");
+#endif
     if (const std::string problem = vexno::CheckFloatingPointEnvironment(); !problem.empty()) {
-        std::cerr << "vexno-calc: cannot calculate here: " << problem << '\n';
+        std::cerr << "vexno-calc: "
+                  << vexno::Substitute(vexno::Translated("cannot calculate here: %1"), {vexno::Translated(problem)})
+                  << '\n';
         return vexno::kExitCalcFailed;
     }
     // A reader that went away is a failed write like a full disk: the write

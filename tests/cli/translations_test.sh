@@ -103,5 +103,82 @@ check_help ru_RU "Вызов: vexno-calc [ПАРАМЕТРЫ]" "  --H TEXT=450  
 check_help uk_UA "Виклик: vexno-calc [ПАРАМЕТРИ]" "  --H TEXT=450      висота передавальної антени, м" \
     "Коди повернення:" "Виклик: vexno-calc plan [--json | --csv] FILE" "Аргументи:"
 
+# Usage errors: whole sentences in Russian and Ukrainian (the repeated
+# option with the count's plural form), the English bytes where there is no
+# catalogue, status 2 in every language. Each row: the arguments, then the
+# first line in Russian and in Ukrainian, split by #.
+usage_in() {
+    local arguments=$1
+    shift
+    # shellcheck disable=SC2086
+    env -i PATH="$PATH" "$@" "$calc" $arguments 2>&1 >/dev/null </dev/null
+    echo "status $?"
+}
+while IFS='#' read -r arguments russian ukrainian; do
+    english=$(usage_in "$arguments" LC_ALL=C)
+    [[ $english == *$'\nstatus 2' ]] || fail "C: $arguments: not status 2: $english"
+    for environment in "LC_ALL=C LANGUAGE=ru" "LANG=de_DE.UTF-8"; do
+        # shellcheck disable=SC2086
+        [[ $(usage_in "$arguments" $environment) == "$english" ]] || fail "$environment: $arguments: not the English bytes"
+    done
+    help="vexno-calc --help"
+    [[ $arguments == plan* ]] && help="vexno-calc plan --help"
+    for locale in ru_RU uk_UA; do
+        if [[ $locale == ru_RU ]]; then
+            expected="vexno-calc: $russian"$'\n'"Список параметров выводит команда «$help»."
+        else
+            expected="vexno-calc: $ukrainian"$'\n'"Список параметрів виводить команда «$help»."
+        fi
+        got=$(usage_in "$arguments" LANG="$locale.UTF-8")
+        [[ $got == "$expected"$'\nstatus 2' ]] || fail "$locale: $arguments: got
+$got"
+    done
+done <<'TABLE'
+--H#параметр --H требует значения#параметр --H потребує значення
+--R 1 --nonsense#неизвестный параметр «--nonsense»#невідомий параметр «--nonsense»
+--json --json#параметр --json указан 2 раза; каждый параметр можно указать только один раз#параметр --json вказано 2 рази; кожен параметр можна вказати лише один раз
+--json --json --json --json --json#параметр --json указан 5 раз; каждый параметр можно указать только один раз#параметр --json вказано 5 разів; кожен параметр можна вказати лише один раз
+--sep . plan x.vexplan#«plan» должен быть первым аргументом: vexno-calc plan [--json | --csv] FILE#«plan» має бути першим аргументом: vexno-calc plan [--json | --csv] FILE
+--band 9#параметр --band принимает значения I, II, III, IV,V или 1-4, а не «9»#параметр --band приймає значення I, II, III, IV,V або 1-4, а не «9»
+plan --json#не указан аргумент FILE#не вказано аргумент FILE
+TABLE
+
+# --sep names what the value is in a clause of the language for each thing
+# the separator rule refuses; the C locale shows which one it is.
+while IFS='|' read -r value problem; do
+    value=$(printf '%b' "$value")
+    english=$(env -i PATH="$PATH" LC_ALL=C "$calc" --sep "$value" 2>&1 >/dev/null | head -n 1)
+    [[ $english == *" is $problem)" ]] || fail "C: --sep '$value': not '$problem': $english"
+    russian=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" --sep "$value" 2>&1 >/dev/null | head -n 1)
+    [[ $russian == "vexno-calc: параметр --sep принимает один символ, кроме цифры,"* && $russian != *" is "* ]] ||
+        fail "ru: --sep '$value' ($problem): $russian"
+done <<'TABLE'
+|empty
+\xff|not UTF-8 text
+ab|more than one character
+5|a digit
+\xe2\x85\xab|a numeral
++|a sign
+E|the exponent letter
+ |a space
+\t|a control character
+\xcc\x81|a combining mark
+\xe2\x80\xae|an invisible formatting character
+\xee\x80\x80|a private-use character
+\xcd\xb8|not an assigned character
+TABLE
+
+# The other messages on stderr: the frame in the language, and the C
+# library's reason as it gives it in UTF-8 (in English where the system has
+# no translation of its own), never spelled out in ASCII.
+reason() { python3 -c 'import locale, os, sys; locale.setlocale(locale.LC_ALL, sys.argv[1]); print(os.strerror(int(sys.argv[2])))' "$@"; }
+got=$(env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" plan /nonexistent/plan.vexplan 2>&1)
+[[ $got == "vexno-calc: не удаётся открыть план «/nonexistent/plan.vexplan»: "*": $(reason ru_RU.UTF-8 2)" ]] ||
+    fail "ru plan: $got"
+got=$(env -i PATH="$PATH" LANG=uk_UA.UTF-8 "$calc" 2>&1 >/dev/full)
+[[ $got == "vexno-calc: не вдається записати вивід: $(reason uk_UA.UTF-8 28)" ]] || fail "uk /dev/full: $got"
+got=$(echo '{}' | env -i PATH="$PATH" LANG=ru_RU.UTF-8 "$calc" --batch 2>&1 >/dev/full)
+[[ $got == "vexno-calc: не удаётся записать ответы: $(reason ru_RU.UTF-8 28)" ]] || fail "ru --batch /dev/full: $got"
+
 [[ $failures -eq 0 ]] && echo "all translation checks passed"
 exit $((failures > 0))
