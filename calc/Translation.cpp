@@ -31,6 +31,16 @@ std::string Translated(std::string_view text)
     return Translated(std::string(text).c_str());
 }
 
+const char* TranslatedIn(const char* context, const char* text)
+{
+    if (*text == '\0' || !MessagesTranslated())
+        return text;
+    // gettext keeps a context and its message id apart with an EOT.
+    const std::string key = std::string(context) + '\004' + text;
+    const char* const found = dgettext(kTextDomain, key.c_str());
+    return found == key.c_str() ? text : found;
+}
+
 const char* TranslatedPlural(const char* one, const char* many, unsigned long count)
 {
     if (!MessagesTranslated())

@@ -30,6 +30,10 @@ const char* Translated(const char* text);
 std::string Translated(std::string_view text);
 // The form of a sentence with a count that the language's plural rule picks.
 const char* TranslatedPlural(const char* one, const char* many, unsigned long count);
+// The text where the same English words mean different things in different
+// places ("%1 is missing": a member of a file, an argument of a command):
+// the context tells the catalogues which one is meant.
+const char* TranslatedIn(const char* context, const char* text);
 
 // Which language a text is put in: English where programs read it (the
 // JSON layouts), the user's language where people do.

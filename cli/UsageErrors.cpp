@@ -83,7 +83,8 @@ std::string Explain(const CLI::App& app, const CLI::Error& error)
     }
     if (dynamic_cast<const CLI::RequiredError*>(&error))
         // Translators: %1 is what the command needs and was not given: FILE, as it is written in the usage line.
-        return Substitute(Translated("%1 is missing"), {NameBeforeColon(what.substr(0, what.find(" is required")))});
+        return Substitute(TranslatedIn("command line", "%1 is missing"),
+                          {NameBeforeColon(what.substr(0, what.find(" is required")))});
     // "--name: message": the program's validators word the whole message,
     // the option's name included.
     if (dynamic_cast<const CLI::ValidationError*>(&error) && what.find(": ") != std::string_view::npos)
