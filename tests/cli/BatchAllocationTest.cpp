@@ -17,12 +17,45 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size)
+// Every form of operator new and delete goes through the counter and malloc:
+// one left to the library (or to AddressSanitizer, which supplies them all)
+// would pair its allocation with the free below. Simdjson's parser, for one,
+// is made with the nothrow form.
+namespace {
+
+void* Counted(std::size_t size) noexcept
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size))
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* CountedOrThrow(std::size_t size)
+{
+    if (void* block = Counted(size))
         return block;
     throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    return CountedOrThrow(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return CountedOrThrow(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Counted(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Counted(size);
 }
 
 void operator delete(void* block) noexcept
@@ -30,7 +63,27 @@ void operator delete(void* block) noexcept
     std::free(block);
 }
 
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
 void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept
 {
     std::free(block);
 }
