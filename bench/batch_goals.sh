@@ -44,7 +44,7 @@ for input in succeeding varied eleven-keys; do
         cmp -s "$work/base.out" "$work/current.out" ||
             { echo "$input: answers differ from the baseline at --jobs $jobs" >&2; exit 1; }
     done
-    failing=$(grep -c '"error"' "$work/base.out" || true)
+    failing=$(grep -c '"error":{' "$work/base.out" || true)
     echo "== $input: $cases cases, $failing failing; answers identical to the baseline's at --jobs 1, 2 and 3"
     hyperfine --warmup 1 --runs "$runs" --export-json "$work/$input.json" \
         -n "baseline, jobs 1" "$baseline --batch --jobs 1 < $work/$input.jsonl > /dev/null" \
