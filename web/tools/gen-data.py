@@ -34,10 +34,12 @@ def cpp_string(literal):
 
 
 def help_lines(source, contact):
-    """The lines HelpLines() returns: paragraphs of joined literals split at
-    their line breaks, QString() for an empty line, and the closing line
-    with the contact address in place of %1."""
-    body = source[source.index("QStringList lines;"):]
+    """The lines ProgramLines() returns (the help without the plan window's
+    section, which is about the desktop window): paragraphs of joined
+    literals split at their line breaks, QString() for an empty line, and
+    the closing line with the contact address in place of %1."""
+    start = source.index("QStringList ProgramLines()")
+    body = source[source.index("QStringList lines;", start):source.index("QStringList HelpLines()", start)]
     literals = r'((?:\s*"(?:[^"\\]|\\.)*")+)'
     entry_re = re.compile(r'QT_TRANSLATE_NOOP\("HelpText",' + literals + r'\)'
                           r'|translate\("HelpText",' + literals + r'\)\s*\.arg\(ContactAddress\(\)\)'
