@@ -8,7 +8,7 @@
 
 struct ChannelChoice {
     QString name;       // the table's channel cell: "21"
-    int frequency = 0;  // MHz, the middle frequency rounded to a whole number (52,5 gives 53)
+    int frequency = 0;  // MHz, the middle frequency, a half to the even number (52,5 gives 52)
     int band = 0;       // the band button: 1 I, 2 II, 3 III, 4 IV,V
     QString label;      // what a list shows: "21 – IV,V, 474 MHz"
 };
