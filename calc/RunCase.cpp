@@ -122,19 +122,27 @@ bool HasNotWholeNumbers(const CalcFailure& failure)
     return false;
 }
 
+// The member that holds a whole-number input's text: the same in a case
+// that owns its texts and in one that views them in a batch line.
+template <class Texts>
+auto& WholeNumberText(Texts& texts, CalcInput input)
+{
+    switch (input) {
+    case CalcInput::H: return texts.H;
+    case CalcInput::h: return texts.h;
+    case CalcInput::R: return texts.R;
+    case CalcInput::f: return texts.f;
+    case CalcInput::P: return texts.P;
+    case CalcInput::fStar: return texts.fStar;
+    default: return texts.L;
+    }
+}
+
 }  // namespace
 
 std::string& CalcCase::Text(CalcInput input)
 {
-    switch (input) {
-    case CalcInput::H: return H;
-    case CalcInput::h: return h;
-    case CalcInput::R: return R;
-    case CalcInput::f: return f;
-    case CalcInput::P: return P;
-    case CalcInput::fStar: return fStar;
-    default: return L;
-    }
+    return WholeNumberText(*this, input);
 }
 
 std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
@@ -144,15 +152,7 @@ std::optional<std::string>& CalcCase::OptionalText(CalcInput input)
 
 std::string_view& CaseTexts::Text(CalcInput input)
 {
-    switch (input) {
-    case CalcInput::H: return H;
-    case CalcInput::h: return h;
-    case CalcInput::R: return R;
-    case CalcInput::f: return f;
-    case CalcInput::P: return P;
-    case CalcInput::fStar: return fStar;
-    default: return L;
-    }
+    return WholeNumberText(*this, input);
 }
 
 CaseTexts TextsOf(const CalcCase& calcCase)
