@@ -29,7 +29,7 @@ public:
     {
         texts[static_cast<std::size_t>(result)].assign(text);
     }
-    void Fail(const CalcFailure&) override { failed = true; }
+    void Fail(CalcFailure) override { failed = true; }
 
     std::array<std::string, kCalcResultCount> texts;
     bool failed = false;

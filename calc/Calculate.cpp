@@ -103,16 +103,38 @@ struct FirstErrorRun {
     }
 };
 
-// The error a checked operation throws for the flags it raised.
-template <class Use>
-void WithErrorFor(std::uint16_t status, Use use)
+// The class of error a checked operation throws for the flags it raised,
+// and that error's text.
+FailureClass MathErrorClass(std::uint16_t status)
 {
     if (status & fpu::kInvalid)
-        use(EInvalidOp());
-    else if (status & fpu::kZeroDivide)
-        use(EZeroDivide());
-    else
-        use(EOverflow());
+        return FailureClass::InvalidOp;
+    if (status & fpu::kZeroDivide)
+        return FailureClass::ZeroDivide;
+    return FailureClass::Overflow;
+}
+
+std::string_view MathErrorMessage(FailureClass failureClass)
+{
+    switch (failureClass) {
+    case FailureClass::InvalidOp: return kInvalidOpMessage;
+    case FailureClass::ZeroDivide: return kZeroDivideMessage;
+    default: return kOverflowMessage;
+    }
+}
+
+// Reads a decimal text into its six-byte variable, as ParseDecimal and
+// StoreReal48 would, but returns the failure they would throw: in a batch,
+// texts that are not numbers or do not fit are common, and a throw costs
+// many times what the rest of the run does.
+std::optional<FailureClass> StoreDecimal(Real48& dest, std::string_view text, std::string_view separator)
+{
+    const std::optional<Extended> value = TryParseDecimal(text, separator);
+    if (!value)
+        return FailureClass::ConvertError;
+    if (!TryStoreReal48(dest, *value))
+        return FailureClass::Overflow;
+    return std::nullopt;
 }
 
 // A spin box's value, noting its text when that is not a whole number.
@@ -268,6 +290,16 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         std::string r, gain;
         GeneralText hm1, Ea, rootHOverH, ROverR;
     } texts;
+    // A failed run hands the host its step, error and the inputs read so far.
+    const auto fail = [&](FailureClass failureClass, std::string message) {
+        fpu::ClearFlags();
+        host.Fail(CalcFailure{step, failureClass, std::move(message), std::move(in)});
+        return false;
+    };
+    const auto failToStoreDecimal = [&](FailureClass failureClass, std::string_view text) {
+        return fail(failureClass, failureClass == FailureClass::ConvertError ? NotAFloatMessage(text)
+                                                                             : std::string(kOverflowMessage));
+    };
     try {
         step = steps::kReadH;
         in.H = ReadSpin(host, CalcInput::H, in);
@@ -302,7 +334,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);
-        StoreReal48(w.m, ParseDecimal(*in.mText, separator));
+        if (const std::optional<FailureClass> failure = StoreDecimal(w.m, *in.mText, separator))
+            return failToStoreDecimal(*failure, *in.mText);
 
         step = steps::kReadBand;  // the last checked button wins; none keeps the previous Kb
         in.band = 0;
@@ -315,7 +348,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadBetaStar;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
-        StoreReal48(w.betaStar, ParseDecimal(*in.betaStarText, separator));
+        if (const std::optional<FailureClass> failure = StoreDecimal(w.betaStar, *in.betaStarText, separator))
+            return failToStoreDecimal(*failure, *in.betaStarText);
 
         step = steps::kReadFStar;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);
@@ -336,11 +370,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
             FirstErrorRun run;
             RunFormulas(w, step, run);
             if (run.Failed()) {
-                fpu::ClearFlags();
-                WithErrorFor(FirstErrorOps::status, [&](const Exception& error) {
-                    host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
-                });
-                return false;
+                const FailureClass failureClass = MathErrorClass(FirstErrorOps::status);
+                return fail(failureClass, std::string(MathErrorMessage(failureClass)));
             }
         }
 
@@ -358,9 +389,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = steps::kTextGain;
         texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
     } catch (const Exception& error) {
-        fpu::ClearFlags();
-        host.Fail(CalcFailure{step, error.Class(), error.Message(), std::move(in)});
-        return false;
+        return fail(error.Class(), error.Message());
     }
     host.WriteResult(CalcResult::r, texts.r);
     host.WriteResult(CalcResult::hm1, texts.hm1.view());

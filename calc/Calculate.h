@@ -81,7 +81,7 @@ public:
     virtual std::optional<std::string> ReadSpinText(CalcInput /*input*/) { return std::nullopt; }
     virtual void WriteResult(CalcResult result, std::string_view text) = 0;
     // Called once after a failed run, instead of any result write.
-    virtual void Fail(const CalcFailure& failure) = 0;
+    virtual void Fail(CalcFailure failure) = 0;
 };
 
 // Runs steps 1 to 25 once. Never throws for a calculation error: the host's

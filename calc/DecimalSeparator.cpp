@@ -97,6 +97,17 @@ std::string SeparatorProblem(std::string_view separator)
     return {};
 }
 
+bool IsUsableSeparator(std::string_view separator)
+{
+    // One printable ASCII character: every one is usable but the digits,
+    // the signs, the exponent letters and the space.
+    if (separator.size() == 1 && separator[0] > ' ' && separator[0] < 0x7F) {
+        const char c = separator[0];
+        return !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' && c != 'e';
+    }
+    return SeparatorProblem(separator).empty();
+}
+
 LocaleSeparator LocaleDecimalSeparator(const std::string& localeName)
 {
     LocaleHandle locale = OpenNumericLocale(localeName);

@@ -20,6 +20,10 @@ namespace vexno {
 // it, it is Translated.
 std::string SeparatorProblem(std::string_view separator);
 
+// Whether SeparatorProblem finds nothing wrong with the separator. Cheap for
+// the separators in daily use, which a batch checks on every line.
+bool IsUsableSeparator(std::string_view separator);
+
 // The phrase callers put before a SeparatorProblem.
 inline constexpr std::string_view kSeparatorRule =
     "must be one character that is not a digit, a sign, E, e, a space or a control character";

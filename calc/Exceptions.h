@@ -10,6 +10,14 @@
 
 namespace vexno {
 
+// The fixed texts of the floating-point errors.
+inline constexpr std::string_view kInvalidOpMessage = "Invalid floating point operation";
+inline constexpr std::string_view kZeroDivideMessage = "Floating point division by zero";
+inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
+
+// The text of the error for a decimal text that is not a number.
+std::string NotAFloatMessage(std::string_view text);
+
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
@@ -38,19 +46,19 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(std::string(kInvalidOpMessage)) {}
     FailureClass Class() const noexcept override { return FailureClass::InvalidOp; }
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(std::string(kZeroDivideMessage)) {}
     FailureClass Class() const noexcept override { return FailureClass::ZeroDivide; }
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(std::string(kOverflowMessage)) {}
     FailureClass Class() const noexcept override { return FailureClass::Overflow; }
 };
 

@@ -86,7 +86,7 @@ bool IsOneCharacter(std::string_view text)
 
 std::string_view UsableSeparator(std::string_view separator)
 {
-    return SeparatorProblem(separator).empty() ? separator : std::string_view(".");
+    return IsUsableSeparator(separator) ? separator : std::string_view(".");
 }
 
 namespace {
@@ -102,6 +102,13 @@ struct FlagsClearedOnExit {
 }  // namespace
 
 Extended ParseDecimal(std::string_view text, std::string_view separator)
+{
+    if (const std::optional<Extended> value = TryParseDecimal(text, separator))
+        return *value;
+    throw EConvertError::NotAFloat(text);
+}
+
+std::optional<Extended> TryParseDecimal(std::string_view text, std::string_view separator)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -135,7 +142,7 @@ Extended ParseDecimal(std::string_view text, std::string_view separator)
         }
     }
     if (!consumedNumber)
-        throw EConvertError::NotAFloat(text);
+        return std::nullopt;
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -156,7 +163,7 @@ Extended ParseDecimal(std::string_view text, std::string_view separator)
     while (i < size && text[i] == ' ')
         ++i;
     if (i != size)
-        throw EConvertError::NotAFloat(text);
+        return std::nullopt;
 
     // Past -5120 the scale gives zero whatever the digits, so clamping keeps the int in range.
     const long long scale = std::max<long long>(exponent - fractionDigits, -6000);
@@ -164,7 +171,7 @@ Extended ParseDecimal(std::string_view text, std::string_view separator)
     if (negative)
         result = -result;
     if (fpu::StatusWord() & (fpu::kOverflow | fpu::kInvalid))
-        throw EConvertError::NotAFloat(text);
+        return std::nullopt;
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ std::string_view UsableSeparator(std::string_view separator);
 
 // Decimal text to Extended; throws EConvertError.
 Extended ParseDecimal(std::string_view text, std::string_view separator);
+// The same, empty where ParseDecimal throws: for callers to whom a text that
+// is not a number is a common outcome rather than an exception.
+std::optional<Extended> TryParseDecimal(std::string_view text, std::string_view separator);
 
 // General format, 15 significant digits; never fails.
 std::string FormatGeneral(Extended value, std::string_view separator);

@@ -60,7 +60,7 @@ public:
 
     void WriteResult(CalcResult result, std::string_view text) override { results_.Write(result, text); }
 
-    void Fail(const CalcFailure& failure) override { outcome_.failure = failure; }
+    void Fail(CalcFailure failure) override { outcome_.failure = std::move(failure); }
 
 private:
     // The m the chart gives at the point (R/r, sqrt(h/H)) the run will show

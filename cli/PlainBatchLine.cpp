@@ -107,7 +107,7 @@ bool ReadValue(PlainCursor& cursor, int index, BatchLine& line)
         return cursor.Id(line.rawId);
     if (index == kSep) {
         std::string_view separator;
-        if (!cursor.PlainString(separator) || !SeparatorProblem(separator).empty())
+        if (!cursor.PlainString(separator) || !IsUsableSeparator(separator))
             return false;
         line.texts.separator = separator;
         return true;

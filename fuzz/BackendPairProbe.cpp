@@ -65,11 +65,11 @@ public:
         outcome_.messages.emplace_back(text);
     }
     void WriteResult(CalcResult, std::string_view text) override { outcome_.texts.emplace_back(text); }
-    void Fail(const CalcFailure& failure) override
+    void Fail(CalcFailure failure) override
     {
         outcome_.failedStep = failure.step;
         outcome_.errorClass = std::string(FailureClassName(failure.errorClass));
-        outcome_.message = failure.message;
+        outcome_.message = std::move(failure.message);
     }
 
 private:

@@ -126,9 +126,9 @@ public:
         writes.emplace_back(static_cast<int>(result), std::string(text));
         Leave();
     }
-    void Fail(const CalcFailure& failure) override
+    void Fail(CalcFailure failure) override
     {
-        failures.push_back(failure);
+        failures.push_back(std::move(failure));
         Leave();
     }
 

@@ -57,7 +57,7 @@ public:
     {
         texts[static_cast<std::size_t>(result)] = text;
     }
-    void Fail(const CalcFailure&) override { ++failures; }
+    void Fail(CalcFailure) override { ++failures; }
 
     TCalcResults texts;
     int messages = 0;

@@ -57,7 +57,7 @@ void MainWindowCalcHost::WriteResult(vexno::CalcResult result, std::string_view 
     window_.resultControl(result)->setResult(FromUtf8(text));
 }
 
-void MainWindowCalcHost::Fail(const vexno::CalcFailure& failure)
+void MainWindowCalcHost::Fail(vexno::CalcFailure failure)
 {
     window_.ShowCalculationError(failure);
 }

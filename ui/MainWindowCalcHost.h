@@ -43,7 +43,7 @@ public:
                              std::string_view note) override;
     std::optional<std::string> ReadSpinText(vexno::CalcInput input) override;
     void WriteResult(vexno::CalcResult result, std::string_view text) override;
-    void Fail(const vexno::CalcFailure& failure) override;
+    void Fail(vexno::CalcFailure failure) override;
 
 private:
     CalcWindow& window_;

@@ -74,8 +74,10 @@ TEST(SeparatorRule, OneCharacterThatCannotBeReadAsPartOfANumber)
              "\xE4\xB8\xAD",     // U+4E2D a CJK ideograph
              "\xEF\xBC\xA5",     // U+FF25 fullwidth E, which no number reads
              "\xF0\x9F\x98\x80"  // U+1F600 an emoji, four bytes
-         })
+         }) {
         EXPECT_EQ(SeparatorProblem(usable), "") << testing::PrintToString(usable);
+        EXPECT_TRUE(IsUsableSeparator(usable)) << testing::PrintToString(usable);
+    }
     const struct {
         std::string separator, problem;
     } refused[] = {
@@ -154,8 +156,15 @@ TEST(SeparatorRule, OneCharacterThatCannotBeReadAsPartOfANumber)
         {"\xEF\xBF\xBF", "not an assigned character"},      // U+FFFF noncharacter
         {"\xF4\x8F\xBF\xBF", "not an assigned character"},  // U+10FFFF
     };
-    for (const auto& [separator, problem] : refused)
+    for (const auto& [separator, problem] : refused) {
         EXPECT_EQ(SeparatorProblem(separator), problem) << testing::PrintToString(separator);
+        EXPECT_FALSE(IsUsableSeparator(separator)) << testing::PrintToString(separator);
+    }
+    // The quick check of one byte agrees with the whole rule on every byte.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string separator(1, static_cast<char>(byte));
+        EXPECT_EQ(IsUsableSeparator(separator), SeparatorProblem(separator).empty()) << byte;
+    }
 }
 
 // The generated table: runs in ascending order from U+0000, each of one

@@ -101,10 +101,10 @@ void FakeCalcHost::WriteResult(CalcResult result, std::string_view text)
     Touch();
 }
 
-void FakeCalcHost::Fail(const CalcFailure& failure)
+void FakeCalcHost::Fail(CalcFailure failure)
 {
     calls.push_back("Fail");
-    failures.push_back(failure);
+    failures.push_back(std::move(failure));
     Touch();
 }
 

@@ -52,7 +52,7 @@ public:
                              std::string_view note) override;
     std::optional<std::string> ReadSpinText(CalcInput input) override;
     void WriteResult(CalcResult result, std::string_view text) override;
-    void Fail(const CalcFailure& failure) override;
+    void Fail(CalcFailure failure) override;
 
     // The six texts by result; empty where nothing was written.
     std::vector<std::string> ResultTexts() const;
