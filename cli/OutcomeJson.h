@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON of a calculation's outcome, in the two layouts vexno-calc prints:
-// one line per case in --batch, one indented document for --json. Both come
-// from the same writer and share the order messages, results, error, then
-// "notes" (a list of texts) only where the outcome has notes.
+// one line per case in --batch, one indented document for --json. Both share
+// the order messages, results, error, then "notes" (a list of texts) only
+// where the outcome has notes. The documents come from JsonWriter; the lines,
+// written a million at a time, are appended as the fixed shape they are.
 #pragma once
 
 #include <string>
@@ -38,7 +39,6 @@ private:
     std::string& out_;
     std::string_view rawId_;
     const CaseOutcome& outcome_;
-    JsonWriter json_;
     bool plainTexts_;
 };
 
