@@ -232,12 +232,28 @@ void AnswerLine::Write(CalcResult result, std::string_view text)
         AppendStart(out_, rawId_, outcome_.messages);
     const std::string_view before = first ? R"(],"results":[)" : ",";
     assert(!plainTexts_ || JsonWriter::IsPlain(text));
-    if (plainTexts_) {
-        Append(out_, before, "\"", text, "\"");
-    } else {
-        Append(out_, before);
+    if (plainTexts_ && Hold(before, text))
+        return;
+    // Escaped, or too long to hold: into the line after what was held.
+    Append(out_, Held(), before);
+    heldSize_ = 0;
+    if (plainTexts_)
+        Append(out_, "\"", text, "\"");
+    else
         JsonWriter::Quote(out_, text);
-    }
+}
+
+// Copies before and the quoted text after what is held, if they fit.
+bool AnswerLine::Hold(std::string_view before, std::string_view text)
+{
+    if (before.size() + text.size() + 2 > sizeof held_ - heldSize_)
+        return false;
+    char* at = CopyTo(held_ + heldSize_, before);
+    *at++ = '"';
+    at = CopyTo(at, text);
+    *at++ = '"';
+    heldSize_ = static_cast<std::size_t>(at - held_);
+    return true;
 }
 
 void AnswerLine::Finish(bool succeeded)
@@ -247,7 +263,7 @@ void AnswerLine::Finish(bool succeeded)
         AppendAnswerLine(out_, rawId_, outcome_);
         return;
     }
-    Append(out_, R"(],"error":null)");
+    Append(out_, Held(), R"(],"error":null)");
     AppendEnd(out_, outcome_.notes);
 }
 

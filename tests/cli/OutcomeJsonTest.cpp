@@ -189,5 +189,30 @@ TEST(OutcomeJson, AnAnswerWrittenDuringTheRunIsTheOneWrittenAfterIt)
     }
 }
 
+// Texts longer than the run makes, between short ones, keep their places:
+// the line is the one written from the outcome, whatever their lengths.
+TEST(OutcomeJson, AnAnswerLineTakesTextsOfAnyLength)
+{
+    CaseOutcome outcome;
+    outcome.messages = {"R must be >0!"};
+    outcome.notes = {"a note"};
+    const std::string longText(100, '9'), longer(300, '8');
+    for (const TCalcResults& texts :
+         {TCalcResults{"1", longText, "2", "3", longer, "4"}, TCalcResults{longer, "1", "2", "3", "4", longText},
+          TCalcResults{longText, longText, longText, longText, longText, longText}}) {
+        std::string during = "earlier line\n";
+        AnswerLine answer(during, "7", outcome, ",");
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            answer.Write(static_cast<CalcResult>(i), texts[i]);
+        answer.Finish(true);
+
+        CaseOutcome kept = outcome;
+        kept.results = texts;
+        std::string after = "earlier line\n";
+        AppendAnswerLine(after, "7", kept);
+        EXPECT_EQ(during, after);
+    }
+}
+
 }  // namespace
 }  // namespace vexno
