@@ -39,10 +39,10 @@ void JsonWriter::NewLine()
     out_.append(static_cast<std::size_t>(2 * depth_), ' ');
 }
 
-void JsonWriter::Quote(std::string_view text)
+void JsonWriter::Quote(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    out_ += '"';
+    out += '"';
     std::size_t plainStart = 0;  // the run of bytes since the last escape, copied in one piece
     for (std::size_t i = 0; i < text.size();) {
         if (text.size() - i >= 8) {
@@ -64,28 +64,28 @@ void JsonWriter::Quote(std::string_view text)
                 continue;
             }
         }
-        out_.append(text, plainStart, i - plainStart);
+        out.append(text, plainStart, i - plainStart);
         switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\b': out_ += "\\b"; break;
-        case '\f': out_ += "\\f"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
             if (c >= 0x80) {
-                out_ += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+                out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
             } else {
-                out_ += "\\u00";
-                out_ += kHex[c >> 4];
-                out_ += kHex[c & 0xF];
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
             }
         }
         plainStart = ++i;
     }
-    out_.append(text, plainStart, std::string_view::npos);
-    out_ += '"';
+    out.append(text, plainStart, std::string_view::npos);
+    out += '"';
 }
 
 bool JsonWriter::IsPlain(std::string_view text)

@@ -35,7 +35,7 @@ public:
     void String(std::string_view text)
     {
         BeforeValue();
-        Quote(text);
+        Quote(out_, text);
     }
     // Text the caller knows String would write unchanged (see IsPlain):
     // written between quotes without looking at it again.
@@ -49,6 +49,9 @@ public:
     // Whether String writes the text as it is: valid UTF-8 without quotes,
     // backslashes or control characters.
     static bool IsPlain(std::string_view text);
+    // What String writes, appended to out: for writers of a fixed shape that
+    // put their keys and brackets in themselves.
+    static void Quote(std::string& out, std::string_view text);
     void Integer(std::int64_t value);
     void Null() { Raw("null"); }
     // Text that is already a valid JSON value, written as it is.
@@ -90,7 +93,6 @@ private:
         out_ += bracket;
     }
     void NewLine();
-    void Quote(std::string_view text);
 
     std::string& out_;
     bool indented_;

@@ -2,6 +2,10 @@
 #include "cli/OutcomeJson.h"
 
 #include <cassert>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "calc/FailureExplanation.h"
 #include "calc/NumberText.h"
@@ -102,32 +106,120 @@ void WriteOutcome(JsonWriter& json, const CaseOutcome& outcome, Layout layout, s
     WriteNotes(json, outcome);
 }
 
-void WriteId(JsonWriter& json, std::string_view rawId)
+// The --batch answer lines are one fixed shape, written here as that shape:
+// each run of constant fragments and texts known to need no escaping goes in
+// with one check for room and plain copies, without the general writer's
+// state per key. Texts that may need escaping go through JsonWriter::Quote.
+
+constexpr std::size_t SizeOf(std::string_view text)
 {
-    json.Key("id");
-    if (rawId.empty())
-        json.Null();
-    else
-        json.Raw(rawId);
+    return text.size();
+}
+// A fragment written in the code: its size is known when compiling, so its
+// copy becomes a few moves.
+template <std::size_t N>
+constexpr std::size_t SizeOf(const char (&)[N])
+{
+    return N - 1;
+}
+
+char* CopyTo(char* at, std::string_view text)
+{
+    std::char_traits<char>::copy(at, text.data(), text.size());
+    return at + text.size();
+}
+template <std::size_t N>
+char* CopyTo(char* at, const char (&fragment)[N])
+{
+    std::char_traits<char>::copy(at, fragment, N - 1);
+    return at + N - 1;
+}
+
+// Appends the pieces as they are, making room for all of them at once.
+template <typename... Pieces>
+void Append(std::string& out, const Pieces&... pieces)
+{
+    const std::size_t start = out.size();
+    out.resize(start + (SizeOf(pieces) + ...));
+    char* at = out.data() + start;
+    ((at = CopyTo(at, pieces)), ...);
+}
+
+// The texts of a list, escaped, between brackets the caller writes.
+template <typename Texts>
+void AppendTexts(std::string& out, const Texts& texts)
+{
+    bool first = true;
+    for (const std::string& text : texts) {
+        if (!first)
+            out += ',';
+        first = false;
+        JsonWriter::Quote(out, text);
+    }
+}
+
+// The id exactly as the input wrote it, or null when it had none.
+std::string_view IdJson(std::string_view rawId)
+{
+    return rawId.empty() ? "null" : rawId;
+}
+
+// A case's line up to its messages, with their list left open for the next
+// field to close.
+void AppendStart(std::string& out, std::string_view rawId, const std::vector<std::string>& messages)
+{
+    Append(out, R"({"id":)", IdJson(rawId), R"(,"messages":[)");
+    AppendTexts(out, messages);
+}
+
+// A failure's error object, after the results. Class names are plain ASCII
+// words; the message may come from anywhere and is escaped.
+void AppendError(std::string& out, int step, std::string_view errorClass, std::string_view message)
+{
+    assert(JsonWriter::IsPlain(errorClass));
+    char digits[16];
+    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, step).ptr;
+    Append(out, R"(,"error":{"step":)", std::string_view(digits, digitsEnd), R"(,"class":")", errorClass,
+           R"(","message":)");
+    JsonWriter::Quote(out, message);
+    out += '}';
+}
+
+// The notes, only when there are any (an outcome without notes stays exactly
+// what it was before they existed), and the line's closing brace.
+void AppendEnd(std::string& out, const std::vector<std::string>& notes)
+{
+    if (!notes.empty()) {
+        Append(out, R"(,"notes":[)");
+        AppendTexts(out, notes);
+        out += ']';
+    }
+    out += '}';
 }
 
 }  // namespace
 
 void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome)
 {
-    JsonWriter json(out);
-    json.BeginObject();
-    WriteId(json, rawId);
-    WriteAnswerFields(json, outcome);
-    json.EndObject();
+    AppendStart(out, rawId, outcome.messages);
+    if (outcome.results) {
+        Append(out, R"(],"results":[)");
+        AppendTexts(out, *outcome.results);
+        out += ']';
+    } else {
+        Append(out, R"(],"results":null)");
+    }
+    if (outcome.failure) {
+        const CalcFailure& failure = *outcome.failure;
+        AppendError(out, failure.step, FailureClassName(failure.errorClass), failure.message);
+    } else {
+        Append(out, R"(,"error":null)");
+    }
+    AppendEnd(out, outcome.notes);
 }
 
 AnswerLine::AnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome, std::string_view separator)
-    : out_(out),
-      rawId_(rawId),
-      outcome_(outcome),
-      json_(out),
-      plainTexts_(JsonWriter::IsPlain(UsableSeparator(separator)))
+    : out_(out), rawId_(rawId), outcome_(outcome), plainTexts_(JsonWriter::IsPlain(UsableSeparator(separator)))
 {
 }
 
@@ -135,29 +227,44 @@ void AnswerLine::Write(CalcResult result, std::string_view text)
 {
     // The messages are all there by the first result: a run warns before it
     // writes any.
-    if (result == CalcResult::r) {
-        json_.BeginObject();
-        WriteId(json_, rawId_);
-        WriteMessages(json_, outcome_);
-        json_.Key("results");
-        json_.BeginArray();
-    }
+    const bool first = result == CalcResult::r;
+    if (first)
+        AppendStart(out_, rawId_, outcome_.messages);
+    const std::string_view before = first ? R"(],"results":[)" : ",";
     assert(!plainTexts_ || JsonWriter::IsPlain(text));
+    if (plainTexts_ && Hold(before, text))
+        return;
+    // Escaped, or too long to hold: into the line after what was held.
+    Append(out_, Held(), before);
+    heldSize_ = 0;
     if (plainTexts_)
-        json_.PlainString(text);
+        Append(out_, "\"", text, "\"");
     else
-        json_.String(text);
+        JsonWriter::Quote(out_, text);
+}
+
+// Copies before and the quoted text after what is held, if they fit.
+bool AnswerLine::Hold(std::string_view before, std::string_view text)
+{
+    if (before.size() + text.size() + 2 > sizeof held_ - heldSize_)
+        return false;
+    char* at = CopyTo(held_ + heldSize_, before);
+    *at++ = '"';
+    at = CopyTo(at, text);
+    *at++ = '"';
+    heldSize_ = static_cast<std::size_t>(at - held_);
+    return true;
 }
 
 void AnswerLine::Finish(bool succeeded)
 {
+    // A failed run wrote no results, so the whole line is still to come.
     if (!succeeded) {
         AppendAnswerLine(out_, rawId_, outcome_);
         return;
     }
-    json_.EndArray();
-    WriteNoError(json_, outcome_);
-    json_.EndObject();
+    Append(out_, Held(), R"(],"error":null)");
+    AppendEnd(out_, outcome_.notes);
 }
 
 void WriteAnswerFields(JsonWriter& json, const CaseOutcome& outcome)
@@ -167,17 +274,9 @@ void WriteAnswerFields(JsonWriter& json, const CaseOutcome& outcome)
 
 void AppendInputErrorLine(std::string& out, std::string_view rawId, std::string_view message)
 {
-    JsonWriter json(out);
-    json.BeginObject();
-    WriteId(json, rawId);
-    json.Key("messages");
-    json.BeginArray();
-    json.EndArray();
-    json.Key("results");
-    json.Null();
-    WriteErrorStart(json, 0, "input", message);
-    json.EndObject();
-    json.EndObject();
+    Append(out, R"({"id":)", IdJson(rawId), R"(,"messages":[],"results":null)");
+    AppendError(out, 0, "input", message);
+    out += '}';
 }
 
 std::string OutcomeDocument(const CaseOutcome& outcome, std::string_view separator)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON of a calculation's outcome, in the two layouts vexno-calc prints:
-// one line per case in --batch, one indented document for --json. Both come
-// from the same writer and share the order messages, results, error, then
-// "notes" (a list of texts) only where the outcome has notes.
+// one line per case in --batch, one indented document for --json. Both share
+// the order messages, results, error, then "notes" (a list of texts) only
+// where the outcome has notes. The documents come from JsonWriter; the lines,
+// written a million at a time, are appended as the fixed shape they are.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,11 @@ namespace vexno {
 void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome);
 
 // A --batch answer written while its case runs (see RunCase on CaseTexts):
-// a successful run's six texts go straight into the line as the run hands
-// them over. They are ASCII apart from the separator, so whether they need
-// escaping is checked once, on the separator.
+// a successful run's six texts go into the line as the run hands them over,
+// without being kept in the outcome. They are ASCII apart from the
+// separator, so whether they need escaping is checked once, on the
+// separator; plain ones are gathered here and go into the line in one piece
+// with its end.
 class AnswerLine final : public ResultTexts {
 public:
     // separator is the case's; rawId as for AppendAnswerLine. outcome is the
@@ -35,11 +39,17 @@ public:
     void Finish(bool succeeded);
 
 private:
+    bool Hold(std::string_view before, std::string_view text);
+    std::string_view Held() const { return {held_, heldSize_}; }
+
     std::string& out_;
     std::string_view rawId_;
     const CaseOutcome& outcome_;
-    JsonWriter json_;
     bool plainTexts_;
+    // The results part of the line so far, while it fits: room for six
+    // texts of 25 bytes, longer than the run makes.
+    char held_[192];
+    std::size_t heldSize_ = 0;
 };
 
 // The fields of a --batch answer that follow its id (messages, results,

@@ -108,6 +108,46 @@ TEST(OutcomeJson, NotesComeLastAndOnlyWhenThereAreAny)
     }
 }
 
+// The batch's lines are written as their fixed shape, by hand; a plan's
+// stations carry the same fields through the general writer. Both give the
+// same bytes, escapes and all, for every kind of id.
+TEST(OutcomeJson, TheLineIsWhatTheGeneralWriterWrites)
+{
+    CaseOutcome warned;
+    warned.messages = {"R must be >0!", std::string("a \"quote\", a \\, a tab\t, \0, \xFF and \xD9\xAB", 35)};
+    warned.results = TCalcResults{"100",
+                                  "0\"3",
+                                  "23032\\6",
+                                  "0\xD9\xAB"
+                                  "149",
+                                  "0,0099",
+                                  "-143"};
+    warned.notes = {"m read off the chart: 0,63"};
+    CaseOutcome failed;
+    failed.failure = CalcFailure{steps::kHm1, FailureClass::ZeroDivide, "division \"by\" zero\n", {}};
+    failed.notes = {"H is 'x', which is not a whole number: it counts as 0.", "\x01"};
+
+    for (const std::string_view id : {"", "7", R"("a\"b")", R"([1,{"x":null}])"}) {
+        for (const CaseOutcome& outcome : {warned, failed}) {
+            SCOPED_TRACE(id);
+            std::string line;
+            AppendAnswerLine(line, id, outcome);
+            std::string general;
+            JsonWriter json(general);
+            json.BeginObject();
+            json.Key("id");
+            if (id.empty())
+                json.Null();
+            else
+                json.Raw(id);
+            WriteAnswerFields(json, outcome);
+            json.EndObject();
+            EXPECT_EQ(line, general);
+            EXPECT_TRUE(Json::accept(line));
+        }
+    }
+}
+
 // The answer written while the run makes its texts is the one written from
 // the outcome kept afterwards, whatever the separator needs escaping and
 // whether the run warns, notes, reads m off the chart or fails.
@@ -146,6 +186,31 @@ TEST(OutcomeJson, AnAnswerWrittenDuringTheRunIsTheOneWrittenAfterIt)
         EXPECT_EQ(succeeded, !reused.failure);
         EXPECT_FALSE(reused.results);
         EXPECT_EQ(during.substr(start), after);
+    }
+}
+
+// Texts longer than the run makes, between short ones, keep their places:
+// the line is the one written from the outcome, whatever their lengths.
+TEST(OutcomeJson, AnAnswerLineTakesTextsOfAnyLength)
+{
+    CaseOutcome outcome;
+    outcome.messages = {"R must be >0!"};
+    outcome.notes = {"a note"};
+    const std::string longText(100, '9'), longer(300, '8');
+    for (const TCalcResults& texts :
+         {TCalcResults{"1", longText, "2", "3", longer, "4"}, TCalcResults{longer, "1", "2", "3", "4", longText},
+          TCalcResults{longText, longText, longText, longText, longText, longText}}) {
+        std::string during = "earlier line\n";
+        AnswerLine answer(during, "7", outcome, ",");
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            answer.Write(static_cast<CalcResult>(i), texts[i]);
+        answer.Finish(true);
+
+        CaseOutcome kept = outcome;
+        kept.results = texts;
+        std::string after = "earlier line\n";
+        AppendAnswerLine(after, "7", kept);
+        EXPECT_EQ(during, after);
     }
 }
 
