@@ -43,11 +43,11 @@ constexpr std::uint64_t BytesBelow(std::uint64_t word, unsigned char limit)
     return (word - kOnes * limit) & ~word & kHighs;
 }
 
-// The bytes at least limit, which is from 1 to 0x80 (0x80: the bytes beyond
-// ASCII).
-constexpr std::uint64_t BytesAtLeast(std::uint64_t word, unsigned char limit)
+// The bytes outside low to high, where low is at most 0x80 and high below
+// 0x80.
+constexpr std::uint64_t BytesOutside(std::uint64_t word, unsigned char low, unsigned char high)
 {
-    return ((word + kOnes * static_cast<unsigned char>(0x80 - limit)) | word) & kHighs;
+    return ((word - kOnes * low) | (word + kOnes * static_cast<unsigned char>(0x7F - high)) | word) & kHighs;
 }
 
 // The place of the lowest flagged byte, 0 to 7; flags must not be 0.

@@ -64,8 +64,33 @@ bool IsSpace(char c)
 // makes).
 std::uint64_t StringStops(std::uint64_t word)
 {
-    return BytesBelow(word, 0x20) | BytesAtLeast(word, 0x7F) | BytesEqual(word, '"') | BytesEqual(word, '\\');
+    return BytesOutside(word, 0x20, 0x7E) | BytesEqual(word, '"') | BytesEqual(word, '\\');
 }
+
+// The bytes from a comma to a one-letter key's text, as a line without
+// spaces and one with a space after each colon and comma write them, '?'
+// for the key: its bytes and which of them to compare, as LoadWord gives
+// them.
+struct MemberStart {
+    std::uint64_t bytes = 0, mask = 0;
+    int size = 0, letterAt = 0;
+};
+
+constexpr MemberStart MemberStartOf(std::string_view layout)
+{
+    MemberStart start;
+    start.size = static_cast<int>(layout.size());
+    for (std::size_t i = layout.size(); i-- > 0;) {
+        const bool letter = layout[i] == '?';
+        start.bytes = start.bytes << 8 | (letter ? 0 : static_cast<unsigned char>(layout[i]));
+        start.mask = start.mask << 8 | (letter ? 0 : 0xFF);
+        if (letter)
+            start.letterAt = static_cast<int>(i);
+    }
+    return start;
+}
+
+constexpr MemberStart kMemberStarts[] = {MemberStartOf(R"(, "?": ")"), MemberStartOf(R"(,"?":")")};
 
 // A cursor over the line. Every read is bounded by the line's end; a byte
 // it does not expect makes the whole line the full reader's.
@@ -111,21 +136,42 @@ public:
         for (;;) {
             if (at_ == end_)
                 return false;
-            const std::uint64_t word = WordAt(at_);
-            if (const std::uint64_t stops = StringStops(word)) {
-                const int place = LowestFlagged(stops);
-                // Past the line's end the word holds zeros, which stop it
-                // as controls do.
-                if ((word >> (8 * place) & 0xFF) != '"')
-                    return false;
-                at_ += place;
+            // Past the line's end the word holds zeros, which stop the text
+            // as controls do.
+            if (const std::uint64_t stops = StringStops(WordAt(at_))) {
+                at_ += LowestFlagged(stops);
                 break;
             }
             at_ += 8;
         }
+        if (at_ == end_ || *at_ != '"')
+            return false;
         text = std::string_view(start, static_cast<std::size_t>(at_ - start));
         ++at_;
         return true;
+    }
+
+    // After a member, the number of the next one's key when the next bytes
+    // are a comma, a one-letter key whose value is a text, its colon and the
+    // text's opening quote, written as most lines write them (see
+    // kMemberStarts); the cursor is left at that quote. -1 without a move
+    // for anything else.
+    int NextKeyBeforeText()
+    {
+        if (end_ - at_ < 8)
+            return -1;
+        const std::uint64_t word = LoadWord(at_);
+        for (const MemberStart& start : kMemberStarts) {
+            if ((word & start.mask) != start.bytes)
+                continue;
+            const auto letter = static_cast<unsigned char>(word >> (8 * start.letterAt));
+            const int index = letter < 128 ? kOneLetterKeys[letter] : -1;
+            if (index < 0 || kValueKinds[static_cast<std::size_t>(index)] > ValueKind::OptionalText)
+                return -1;
+            at_ += start.size - 1;
+            return index;
+        }
+        return -1;
     }
 
     // A key: its number, or -1 when it is unknown or not a plain string.
@@ -258,18 +304,23 @@ bool ReadPlainLine(std::string_view text, BatchLine& line)
         return false;
     std::uint32_t seen = 0;
     if (!cursor.TakeAfterSpace('}')) {
-        do {
-            cursor.SkipSpace();
-            const int index = cursor.Key();
-            if (index < 0 || (seen & (1u << index)))
+        for (int index = -1;;) {
+            if (index < 0) {
+                cursor.SkipSpace();
+                index = cursor.Key();
+                if (index < 0 || !cursor.TakeAfterSpace(':'))
+                    return false;
+                cursor.SkipSpace();
+            }
+            if (seen & (1u << index))
                 return false;
             seen |= 1u << index;
-            if (!cursor.TakeAfterSpace(':'))
-                return false;
-            cursor.SkipSpace();
             if (!ReadValue(cursor, index, line))
                 return false;
-        } while (cursor.TakeAfterSpace(','));
+            index = cursor.NextKeyBeforeText();
+            if (index < 0 && !cursor.TakeAfterSpace(','))
+                break;
+        }
         if (!cursor.Take('}'))
             return false;
     }
