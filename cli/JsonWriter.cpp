@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/Utf8.h"
+#include "cli/ByteWords.h"
 
 namespace vexno {
 namespace {
@@ -21,14 +22,11 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
 }();
 
 // Whether any of the eight bytes of word needs care: below 0x20, a quote, a
-// backslash or above 0x7F (the usual tests for a zero or small byte in a
-// word, done on all eight at once).
+// backslash or above 0x7F.
 bool AnyNeedsCare(std::uint64_t word)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
-    const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
-    return (control | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\')) | (word & kHighs)) != 0;
+    using namespace bytewords;
+    return (BytesBelow(word, 0x20) | BytesEqual(word, '"') | BytesEqual(word, '\\') | (word & kHighs)) != 0;
 }
 
 }  // namespace

@@ -238,6 +238,57 @@ TEST(Batch, TheQuickReaderReadsLinesAsTheParserDoes)
     }
 }
 
+// The quick reader tests a text eight bytes at a time and knows the common
+// layouts of a member: a byte that ends a text or leaves the line to the
+// parser is found at every place of a word, near the line's end too, and
+// nothing else changes what it takes.
+TEST(Batch, TheQuickReaderFindsEachByteWhereverItIs)
+{
+    BatchLineReader reader;
+    // Whether the quick reader takes the line, and then reads it as the parser does.
+    const auto quickTakes = [&reader](const std::string& text) {
+        BatchLine quick;
+        if (!ReadPlainLine(text, quick))
+            return false;
+        const std::string padded = text + std::string(kLinePadding, ' ');
+        BatchLine parsed;
+        reader.Read(padded.data(), text.size(), parsed);
+        EXPECT_EQ(parsed.problem, "") << text;
+        EXPECT_TRUE(quick.rawId == parsed.rawId && quick.texts == parsed.texts) << text;
+        return true;
+    };
+    for (const std::string before : {R"({"H":")", R"({"id":1, "m": ")"}) {
+        for (const std::string& after : {std::string("\"}"), std::string(R"(","L":"15","band":2,"sep":"."})")}) {
+            for (std::size_t size = 0; size <= 17; ++size) {
+                const std::string text(size, 'x');
+                EXPECT_TRUE(quickTakes(before + text + after)) << before + text + after;
+                for (std::size_t at = 0; at < size; ++at) {
+                    for (const char stop : {'"', '\\', '\x01', '\t', '\x1F', '\x7F', '\x80', '\xFF'}) {
+                        std::string changed = text;
+                        changed[at] = stop;
+                        EXPECT_FALSE(quickTakes(before + changed + after)) << before + changed + after;
+                    }
+                }
+            }
+        }
+    }
+    // Every line cut short, inside a text or anywhere else, is left to the parser.
+    const std::string whole = R"({"id":"run 12345678", "H": "123456789", "beta":"0.25","fstar":"100","band":3})";
+    ASSERT_TRUE(quickTakes(whole));
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(quickTakes(whole.substr(0, size))) << whole.substr(0, size);
+    // Keys like known ones, and layouts other than the common two.
+    for (const char* key : {"b", "ban", "bane", "bands", "betA", "betas", "fsta", "fstarr", "fstar_long", "se", "sepx",
+                            "i", "ids", "Id", "hh", "H "}) {
+        EXPECT_FALSE(quickTakes(std::string(R"({"id":1,")") + key + R"(":"1"})")) << key;
+        EXPECT_FALSE(quickTakes(std::string(R"({"id":1, ")") + key + R"(": "1"})")) << key;
+    }
+    for (const char* text : {R"({"id":1,  "H":"1" , "h" :"2",	"R":	"3",
+"f":  "4"  ,"P":"5"})",
+                             R"({"H":"1","h": "2", "R":"3",  "f" : "4"})", R"({ "m":"1","beta":"2","band":0 })"})
+        EXPECT_TRUE(quickTakes(text)) << text;
+}
+
 TEST(Batch, ASeparatorThatCouldChangeANumberIsNoCase)
 {
     for (const char* separator : {"0", "9", "+", "-", "E", "e", " ", "\\t", "\\n", "\\u0000", "\\u007f", "\\u009b",
