@@ -41,22 +41,29 @@ Extended Load(const Real48& value)
     return LoadReal48(value);
 }
 
-// The two ways the formulas run. Trial: nothing is tested on the way; the
-// flags stay raised for one test at the end, and a store that does not fit
-// is noted. FirstError: each operation and each store is tested, and the
-// run stops after the step of the first error, with the flags that
-// operation raised; the checked operations would have thrown for them.
-// Throwing is what a failed run costs most, so neither throws.
+// The two ways the formulas run. Trial: no operation is tested on its own;
+// the flags stay raised, and are tested once per step, before its store.
+// FirstError: each operation and each store is tested, for the operation
+// that fails a step and the flags it raised; the checked operations would
+// have thrown for them. Both stop after the step of the first error, which
+// stores nothing, as when its operation threw. Throwing is what a failed run
+// costs most, so neither throws.
 struct TrialRun {
     using Ops = fpu::Unchecked;
-    bool storeFailed = false;
-    static bool Failed() { return false; }
+    bool failed = false;
+    bool Failed() const { return failed; }
     void Store(Real48& dest, Extended value)
     {
-        if (!TryStoreReal48(dest, value))
-            storeFailed = true;
+        if (fpu::ErrorRaised() || !TryStoreReal48(dest, value))
+            failed = true;
     }
-    static void Keep(Extended& dest, Extended value) { dest = value; }
+    void Keep(Extended& dest, Extended value)
+    {
+        if (fpu::ErrorRaised())
+            failed = true;
+        else
+            dest = value;
+    }
 };
 
 constexpr std::uint16_t kErrorFlags = fpu::kInvalid | fpu::kZeroDivide | fpu::kOverflow;
@@ -176,82 +183,76 @@ Extended ROverR(const TWorkingValues& w)
     return Checked::Div(Load(w.R), w.r);
 }
 
-// Steps 11 to 19. Both ways run the very same operations in the same order
-// on the same values.
+// Steps 11 to 19, from the step given on. Both ways run the very same
+// operations in the same order on the same values.
 template <class Run>
-void RunFormulas(TWorkingValues& w, int& step, Run& run)
+void RunFormulas(TWorkingValues& w, int& step, Run& run, int from = steps::kRadioHorizon)
 {
     using Ops = typename Run::Ops;
-    step = steps::kRadioHorizon;  // radio horizon, kept in Extended
-    run.Keep(w.r, RadioHorizon<Ops>(w.H, w.h));
-    if (run.Failed())
-        return;
-
-    step = steps::kWavelength;
-    run.Store(w.lambda, Ops::Div(Extended(300), Load(w.f)));
-    if (run.Failed())
-        return;
-
-    step = steps::kHm1;
-    run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), Extended(1000)),
-                              Ops::Mul(Load(w.H), Extended(4))));
-    if (run.Failed())
-        return;
-
-    step = steps::kFieldIntensity;
-    {
+    switch (from) {
+    case steps::kRadioHorizon:  // kept in Extended
+        step = steps::kRadioHorizon;
+        run.Keep(w.r, RadioHorizon<Ops>(w.H, w.h));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
+    case steps::kWavelength:
+        step = steps::kWavelength;
+        run.Store(w.lambda, Ops::Div(Extended(300), Load(w.f)));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
+    case steps::kHm1:
+        step = steps::kHm1;
+        run.Store(w.hm1, Ops::Div(Ops::Mul(Ops::Mul(Load(w.lambda), Load(w.R)), Extended(1000)),
+                                  Ops::Mul(Load(w.H), Extended(4))));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
+    case steps::kFieldIntensity: {
+        step = steps::kFieldIntensity;
         const Extended product = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.m), k2_18), Load(w.H)), Load(w.h));
         const Extended numerator = Ops::Mul(product, Ops::Sqrt(Load(w.P)));
         const Extended denominator = Ops::Mul(Ops::Mul(Load(w.R), Load(w.R)), Load(w.lambda));
         run.Store(w.Ea, Ops::Div(numerator, denominator));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
     }
-    if (run.Failed())
-        return;
-
-    step = steps::kBandOverField;
-    run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
-    if (run.Failed())
-        return;
-
-    step = steps::kBeta;
-    run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
-    if (run.Failed())
-        return;
-
-    step = steps::kFeederFactor;
-    {
+    case steps::kBandOverField:
+        step = steps::kBandOverField;
+        run.Store(w.k, Ops::Div(Load(w.Kb), Load(w.Ea)));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
+    case steps::kBeta:
+        step = steps::kBeta;
+        run.Store(w.beta, Ops::Mul(Ops::Sqrt(Ops::Div(Load(w.f), Load(w.fStar))), Load(w.betaStar)));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
+    case steps::kFeederFactor: {
+        step = steps::kFeederFactor;
         const Extended exponent = Ops::Mul(Ops::Mul(Ops::Mul(Load(w.beta), Extended(-1)), Load(w.L)), k0_1);
         run.Store(w.A, Ops::Pow10(exponent));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
     }
-    if (run.Failed())
-        return;
-
-    step = steps::kGain;
-    {
+    case steps::kGain: {
+        step = steps::kGain;
         const Extended q = Ops::Div(Load(w.k), Ops::Mul(Load(w.lambda), k0_16));
         run.Store(w.G, Ops::Div(Ops::Mul(q, q), Load(w.A)));
+        if (run.Failed())
+            return;
+        [[fallthrough]];
     }
-    if (run.Failed())
-        return;
-
-    step = steps::kGainDb;
-    run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), Extended(20)));
-}
-
-// Runs the formulas on a copy of the record with one flag test at the end,
-// which saves the status read (and the register spill around it) after
-// every operation. Flags are sticky, so any error along the way is still
-// set at the end. Only a clean run is kept.
-bool TryFormulas(TWorkingValues& w)
-{
-    TWorkingValues trial = w;
-    int step = 0;
-    TrialRun run;
-    RunFormulas(trial, step, run);
-    if (run.storeFailed || fpu::ErrorRaised())
-        return false;
-    w = trial;
-    return true;
+    case steps::kGainDb:
+        step = steps::kGainDb;
+        run.Store(w.GdB, Ops::Mul(Ops::Log10(Load(w.G)), Extended(20)));
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -362,14 +363,17 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         // Steps 11 to 19: the formulas. No foreign code runs between their
         // operations, so the flags are cleared once here.
         fpu::ClearFlags();
-        if (!TryFormulas(w)) {
-            // An error somewhere: run them again, each operation tested, on
-            // the record itself, so that the first error stops the run at its
-            // step and the record holds what the steps before it stored.
+        TrialRun trial;
+        RunFormulas(w, step, trial);
+        if (trial.Failed()) {
+            // The steps before this one ran clean and stored what they
+            // store, and this one stored nothing: run it again, each
+            // operation tested, for the operation that failed it and its
+            // flags.
             fpu::ClearFlags();
-            FirstErrorRun run;
-            RunFormulas(w, step, run);
-            if (run.Failed()) {
+            FirstErrorRun checked;
+            RunFormulas(w, step, checked, step);
+            if (checked.Failed()) {
                 const FailureClass failureClass = MathErrorClass(FirstErrorOps::status);
                 return fail(failureClass, std::string(MathErrorMessage(failureClass)));
             }
