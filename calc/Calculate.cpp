@@ -130,19 +130,41 @@ std::string_view MathErrorMessage(FailureClass failureClass)
     }
 }
 
+// The last text read into one of the decimal inputs on this thread, and
+// the six bytes it gave. A batch's lines mostly repeat m and beta*, and
+// reading a text costs a tenth of a run.
+struct StoredDecimal {
+    std::string text, separator;
+    Real48 stored;
+    bool valid = false;
+};
+
 // Reads a decimal text into its six-byte variable, as ParseDecimal and
 // StoreReal48 would, but returns the failure they would throw: in a batch,
 // texts that are not numbers or do not fit are common, and a throw costs
 // many times what the rest of the run does.
-std::optional<FailureClass> StoreDecimal(Real48& dest, std::string_view text, std::string_view separator)
+std::optional<FailureClass> StoreDecimal(Real48& dest,
+                                         std::string_view text,
+                                         std::string_view separator,
+                                         StoredDecimal& last)
 {
+    if (last.valid && text == last.text && separator == last.separator) {
+        dest = last.stored;
+        return std::nullopt;
+    }
     const std::optional<Extended> value = TryParseDecimal(text, separator);
     if (!value)
         return FailureClass::ConvertError;
     if (!TryStoreReal48(dest, *value))
         return FailureClass::Overflow;
+    last.text.assign(text);
+    last.separator.assign(separator);
+    last.stored = dest;
+    last.valid = true;
     return std::nullopt;
 }
+
+thread_local StoredDecimal lastM, lastBetaStar;
 
 // A spin box's value, noting its text when that is not a whole number.
 std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
@@ -151,7 +173,7 @@ std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
     if (value == 0) {
         std::optional<std::string> text = host.ReadSpinText(input);
         if (text && !IsWholeNumberText(*text))
-            in.notWholeNumbers[static_cast<std::size_t>(input)] = std::move(text);
+            in.notWholeNumbers.Set(input, std::move(*text));
     }
     return value;
 }
@@ -159,7 +181,7 @@ std::int32_t ReadSpin(CalcHost& host, CalcInput input, TCalcInputs& in)
 // The note for a warning about an input that was not a whole number.
 std::string WarningNote(const TCalcInputs& in, CalcInput input, std::string_view symbol, std::string_view usedInstead)
 {
-    const std::optional<std::string>& text = in.notWholeNumbers[static_cast<std::size_t>(input)];
+    const std::string* text = in.notWholeNumbers.Find(input);
     return text ? NotWholeNumberNote(symbol, *text, usedInstead) : std::string();
 }
 
@@ -257,6 +279,25 @@ void RunFormulas(TWorkingValues& w, int& step, Run& run, int from = steps::kRadi
 
 }  // namespace
 
+void NotWholeNumberTexts::Set(CalcInput input, std::string text)
+{
+    for (auto& [kept, keptText] : texts_) {
+        if (kept == input) {
+            keptText = std::move(text);
+            return;
+        }
+    }
+    texts_.emplace_back(input, std::move(text));
+}
+
+const std::string* NotWholeNumberTexts::Find(CalcInput input) const
+{
+    for (const auto& [kept, text] : texts_)
+        if (kept == input)
+            return &text;
+    return nullptr;
+}
+
 ChartRatios ChartRatiosOf(const TWorkingValues& w)
 {
     return {RootHOverH(w), ROverR(w)};
@@ -335,7 +376,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);
-        if (const std::optional<FailureClass> failure = StoreDecimal(w.m, *in.mText, separator))
+        if (const std::optional<FailureClass> failure = StoreDecimal(w.m, *in.mText, separator, lastM))
             return failToStoreDecimal(*failure, *in.mText);
 
         step = steps::kReadBand;  // the last checked button wins; none keeps the previous Kb
@@ -349,7 +390,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadBetaStar;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
-        if (const std::optional<FailureClass> failure = StoreDecimal(w.betaStar, *in.betaStarText, separator))
+        if (const std::optional<FailureClass> failure =
+                StoreDecimal(w.betaStar, *in.betaStarText, separator, lastBetaStar))
             return failToStoreDecimal(*failure, *in.betaStarText);
 
         step = steps::kReadFStar;

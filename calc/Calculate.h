@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/CalcSteps.h"
 #include "calc/FailureClass.h"
@@ -29,14 +31,26 @@ inline constexpr int kCalcInputCount = 10;
 enum class CalcResult { r, hm1, Ea, rootHOverH, ROverR, gain };
 inline constexpr int kCalcResultCount = 6;
 
+// The text of each spin box that was read as 0 because it is not a whole
+// number ("15m", "52,5", ""), by CalcInput. Most runs have none, so the
+// texts are kept only when there are any.
+class NotWholeNumberTexts {
+public:
+    void Set(CalcInput input, std::string text);
+    // The input's text; null when it was a whole number or not read.
+    const std::string* Find(CalcInput input) const;
+    bool Empty() const { return texts_.empty(); }
+
+private:
+    std::vector<std::pair<CalcInput, std::string>> texts_;
+};
+
 // What a run has read so far; filled as the steps read their inputs.
 struct TCalcInputs {
     std::optional<std::int32_t> H, h, R, f, P, fStar, L;
     std::optional<std::string> mText, betaStarText;
     std::optional<int> band;  // 1..4 for the last checked button, 0 for none
-    // The text of each spin box that was read as 0 because it is not a
-    // whole number ("15m", "52,5", ""), by CalcInput; none for the others.
-    std::array<std::optional<std::string>, kCalcInputCount> notWholeNumbers;
+    NotWholeNumberTexts notWholeNumbers;
 };
 
 using TCalcResults = std::array<std::string, kCalcResultCount>;

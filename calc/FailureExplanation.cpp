@@ -161,7 +161,7 @@ FailureExplanation ExplainFailure(const CalcFailure& failure, std::string_view s
 {
     FailureExplanation explanation = ExplainWithoutNotes(failure, separator);
     for (const In input : explanation.inputs) {
-        const std::optional<std::string>& text = failure.inputs.notWholeNumbers[static_cast<std::size_t>(input)];
+        const std::string* text = failure.inputs.notWholeNumbers.Find(input);
         if (!text)
             continue;
         // R and f below 1 are not used as 0 but replaced, as their warnings said.

@@ -5,13 +5,14 @@ namespace vexno {
 
 std::string InitialText(CalcInput input, std::string_view separator)
 {
+    // A decimal text has one point at most.
+    const std::string_view initial = QuantityOf(input).initialText;
+    const std::size_t point = initial.find('.');
+    if (point == std::string_view::npos)
+        return std::string(initial);
     std::string text;
-    for (const char c : QuantityOf(input).initialText) {
-        if (c == '.')
-            text += separator;
-        else
-            text += c;
-    }
+    text.reserve(initial.size() - 1 + separator.size());
+    text.append(initial.substr(0, point)).append(separator).append(initial.substr(point + 1));
     return text;
 }
 

@@ -113,15 +113,6 @@ private:
     CaseOutcome& outcome_;
 };
 
-// Whether the run read a spin box whose text is not a whole number.
-bool HasNotWholeNumbers(const CalcFailure& failure)
-{
-    for (const std::optional<std::string>& text : failure.inputs.notWholeNumbers)
-        if (text)
-            return true;
-    return false;
-}
-
 // The member that holds a whole-number input's text: the same in a case
 // that owns its texts and in one that views them in a batch line.
 template <class Texts>
@@ -201,7 +192,7 @@ bool RunCase(const CaseTexts& texts, CaseOutcome& outcome, ResultTexts& results)
     if (Calculate(work, host, separator))
         return true;
     // The inputs at fault that counted as 0 for not being whole numbers.
-    if (HasNotWholeNumbers(*outcome.failure)) {
+    if (!outcome.failure->inputs.notWholeNumbers.Empty()) {
         for (std::string& note : ExplainFailure(*outcome.failure, separator).notes) {
             // A warning's note may have said it already, with what was used.
             if (std::find(outcome.notes.begin(), outcome.notes.end(), note) == outcome.notes.end())
