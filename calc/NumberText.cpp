@@ -286,17 +286,24 @@ std::string FormatInteger(std::int32_t value)
 
 std::int32_t ParseInteger(std::string_view text)
 {
+    if (const std::optional<std::int32_t> value = TryParseInteger(text))
+        return *value;
+    throw EConvertError::NotAnInteger(text);
+}
+
+std::optional<std::int32_t> TryParseInteger(std::string_view text)
+{
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
         ++i;
     if (i == size)
-        throw EConvertError::NotAnInteger(text);
+        return std::nullopt;
 
     if (text[i] == '$') {
         ++i;
         if (i == size)
-            throw EConvertError::NotAnInteger(text);
+            return std::nullopt;
         std::uint64_t value = 0;
         for (; i < size; ++i) {
             const char c = text[i];
@@ -308,10 +315,10 @@ std::int32_t ParseInteger(std::string_view text)
             else if (c >= 'a' && c <= 'f')
                 digit = c - 'a' + 10;
             else
-                throw EConvertError::NotAnInteger(text);
+                return std::nullopt;
             value = value * 16 + static_cast<std::uint64_t>(digit);
             if (value > 0xFFFFFFFFULL)
-                throw EConvertError::NotAnInteger(text);
+                return std::nullopt;
         }
         // From $80000000 on the value is two's complement.
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -323,28 +330,24 @@ std::int32_t ParseInteger(std::string_view text)
         ++i;
     }
     if (i == size)
-        throw EConvertError::NotAnInteger(text);
+        return std::nullopt;
     std::int64_t magnitude = 0;
     for (; i < size; ++i) {
         if (!IsDigit(text[i]))
-            throw EConvertError::NotAnInteger(text);
+            return std::nullopt;
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > 2147483648LL)
-            throw EConvertError::NotAnInteger(text);
+            return std::nullopt;
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value > 2147483647LL)
-        throw EConvertError::NotAnInteger(text);
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
 std::int32_t ReadSpinEditValue(std::string_view text, std::int32_t minValue)
 {
-    try {
-        return ParseInteger(text);
-    } catch (const EConvertError&) {
-        return minValue;
-    }
+    return TryParseInteger(text).value_or(minValue);
 }
 
 }  // namespace vexno
