@@ -29,6 +29,9 @@ inline Extended LoadReal48(const Real48& value);
 inline void StoreReal48(Real48& dest, Extended value);
 // The same, returning false where StoreReal48 throws.
 inline bool TryStoreReal48(Real48& dest, Extended value);
+// A whole number, which always fits exactly: the same bytes as storing it
+// as an Extended, without the trip through the floating-point unit.
+inline void StoreReal48(Real48& dest, std::int32_t value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5);
 
@@ -106,6 +109,22 @@ inline bool TryStoreReal48(Real48& dest, Extended value)
                                  (negative ? std::uint64_t{1} << 47 : 0);
     std::memcpy(dest.bytes.data(), &packed, 6);
     return true;
+}
+
+inline void StoreReal48(Real48& dest, std::int32_t value)
+{
+    if (value == 0) {
+        dest = Real48{};
+        return;
+    }
+    // |value| < 2^32 has at most 32 significant bits of the format's 40.
+    const std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const int exponent = std::bit_width(magnitude) - 1;
+    const std::uint64_t fraction = (std::uint64_t{magnitude} << (39 - exponent)) & detail::kReal48FractionMask;
+    const std::uint64_t packed = static_cast<std::uint64_t>(exponent + detail::kReal48Bias) | (fraction << 8) |
+                                 (value < 0 ? std::uint64_t{1} << 47 : 0);
+    std::memcpy(dest.bytes.data(), &packed, 6);
 }
 
 inline void StoreReal48(Real48& dest, Extended value)

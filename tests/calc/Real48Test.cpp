@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,43 @@ TEST(Real48Property, EveryPatternLoadsExactlyAndStoresBack)
 }
 
 // A store is the nearest 40-bit value, ties away from zero, over the whole range.
+// Whole numbers are stored without the floating-point unit: the bytes must
+// be those of the same number stored as an Extended.
+TEST(Real48Property, AWholeNumberStoresAsTheSameExtendedDoes)
+{
+    std::vector<std::int32_t> values = {0,
+                                        1,
+                                        -1,
+                                        2,
+                                        -2,
+                                        3,
+                                        100,
+                                        255,
+                                        256,
+                                        1000,
+                                        65535,
+                                        65536,
+                                        -65536,
+                                        std::numeric_limits<std::int32_t>::max(),
+                                        std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::min() + 1};
+    for (int bit = 0; bit < 31; ++bit) {
+        const std::int32_t power = std::int32_t{1} << bit;
+        values.insert(values.end(), {power, power - 1, power + 1, -power, -power + 1, -power - 1});
+    }
+    std::mt19937 random(48);
+    std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(any(random));
+    for (const std::int32_t value : values) {
+        Real48 whole, extended;
+        StoreReal48(whole, value);
+        StoreReal48(extended, static_cast<Extended>(value));
+        ASSERT_EQ(whole, extended) << value;
+    }
+}
+
 TEST(Real48Property, StoreRoundsToNearestTiesAwayFromZero)
 {
     std::mt19937_64 random(40);
