@@ -63,6 +63,28 @@ void WriteEightDigits(std::uint32_t value, char* out)
     std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
 }
 
+// 10^j as doubles for |j| <= 290, each within 10^-13 of its value.
+constexpr int kMaxDoubleTen = 290;
+constexpr std::array<double, 2 * kMaxDoubleTen + 1> kDoubleTens = [] {
+    std::array<double, 2 * kMaxDoubleTen + 1> tens{};
+    tens[kMaxDoubleTen] = 1;
+    for (int j = 1; j <= kMaxDoubleTen; ++j) {
+        tens[kMaxDoubleTen + j] = tens[kMaxDoubleTen + j - 1] * 10;
+        tens[kMaxDoubleTen - j] = tens[kMaxDoubleTen - j + 1] / 10;
+    }
+    return tens;
+}();
+
+// Whether |v| lies below 10^j by more than the scaling's rounding could
+// make up: then |v| * 10^(17 - j), scaled and rounded, is below 10^17 for
+// certain. False where that is not sure, and beyond the table.
+bool SurelyBelowPowerOfTen(Extended magnitude, int j)
+{
+    if (j < -kMaxDoubleTen || j > kMaxDoubleTen)
+        return false;
+    return static_cast<double>(magnitude) < kDoubleTens[static_cast<std::size_t>(j + kMaxDoubleTen)] * (1 - 1e-9);
+}
+
 // |v| * 10^(18 - e), rounded to an integer.
 std::uint64_t ScaledDigits(Extended magnitude, int e)
 {
@@ -207,8 +229,12 @@ void FormatGeneralText(Extended value, std::string_view separator, GeneralText& 
     // 10^k <= 2^e2 <= |v| < 10^(k+2), so the decimal exponent is k+1 or k+2.
     const int binaryExponent = parts.exponentField - kExtendedBias;
     const int k = FloorLog10OfPowerOfTwo(binaryExponent);
+    // Scaled for k+2, the digits are below 10^17 when the exponent is k+1.
+    // Most values are plainly below 10^(k+1): those are scaled once, for k+1.
     int decimalExponent = k + 2;
-    std::uint64_t digits = ScaledDigits(magnitude, decimalExponent);
+    std::uint64_t digits = 0;
+    if (!SurelyBelowPowerOfTen(magnitude, k + 1))
+        digits = ScaledDigits(magnitude, decimalExponent);
     if (digits < kTenPow17) {
         decimalExponent = k + 1;
         digits = ScaledDigits(magnitude, decimalExponent);

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,35 @@ TEST(FormatGeneralProperty, MatchesTheExactDecimalExpansion)
         ASSERT_EQ(FormatGeneral(value, "."), *expected) << std::hexfloat << value;
     }
     EXPECT_GT(compared, 99000) << "the reference skipped too many values to mean much";
+}
+
+// Values near a power of ten, where the decimal exponent changes: within a
+// few units of the last place on either side, and further off by factors
+// that straddle the margins a quick first look at the magnitude may use.
+TEST(FormatGeneralProperty, MatchesTheExactDecimalExpansionNearPowersOfTen)
+{
+    int compared = 0;
+    for (int exponent = -320; exponent <= 320; ++exponent) {
+        const long double power = std::pow(10.0L, static_cast<long double>(exponent));
+        std::vector<long double> near;
+        long double below = power, above = power;
+        for (int step = 0; step < 4; ++step) {
+            near.insert(near.end(), {below, above});
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, std::numeric_limits<long double>::infinity());
+        }
+        for (const long double factor :
+             {1 - 1e-6L, 1 - 1e-9L, 1 - 1e-12L, 1 - 1e-15L, 1 - 1e-18L, 1 + 1e-18L, 1 + 1e-15L, 1 + 1e-9L})
+            near.push_back(power * factor);
+        for (const long double value : near) {
+            const auto expected = testing::ReferenceGeneralText(value, ".");
+            if (!expected)
+                continue;
+            ++compared;
+            ASSERT_EQ(FormatGeneral(value, "."), *expected) << std::hexfloat << value;
+        }
+    }
+    EXPECT_GT(compared, 9000) << "the reference skipped too many values to mean much";
 }
 
 TEST(FormatGeneralProperty, TextReadsBackToTheSameText)
