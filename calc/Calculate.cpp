@@ -140,28 +140,33 @@ struct StoredDecimal {
 };
 
 // Reads a decimal text into its six-byte variable, as ParseDecimal and
-// StoreReal48 would, but returns the failure they would throw: in a batch,
-// texts that are not numbers or do not fit are common, and a throw costs
-// many times what the rest of the run does.
-std::optional<FailureClass> StoreDecimal(Real48& dest,
-                                         std::string_view text,
-                                         std::string_view separator,
-                                         StoredDecimal& last)
+// StoreReal48 would, but returns false with the failure they would throw:
+// in a batch, texts that are not numbers or do not fit are common, and a
+// throw costs many times what the rest of the run does.
+bool StoreDecimal(Real48& dest,
+                  std::string_view text,
+                  std::string_view separator,
+                  StoredDecimal& last,
+                  FailureClass& failure)
 {
     if (last.valid && text == last.text && separator == last.separator) {
         dest = last.stored;
-        return std::nullopt;
+        return true;
     }
     const std::optional<Extended> value = TryParseDecimal(text, separator);
-    if (!value)
-        return FailureClass::ConvertError;
-    if (!TryStoreReal48(dest, *value))
-        return FailureClass::Overflow;
+    if (!value) {
+        failure = FailureClass::ConvertError;
+        return false;
+    }
+    if (!TryStoreReal48(dest, *value)) {
+        failure = FailureClass::Overflow;
+        return false;
+    }
     last.text.assign(text);
     last.separator.assign(separator);
     last.stored = dest;
     last.valid = true;
-    return std::nullopt;
+    return true;
 }
 
 thread_local StoredDecimal lastM, lastBetaStar;
@@ -376,8 +381,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadm;
         in.mText = host.ReadText(CalcInput::m);
-        if (const std::optional<FailureClass> failure = StoreDecimal(w.m, *in.mText, separator, lastM))
-            return failToStoreDecimal(*failure, *in.mText);
+        if (FailureClass failure{}; !StoreDecimal(w.m, *in.mText, separator, lastM, failure))
+            return failToStoreDecimal(failure, *in.mText);
 
         step = steps::kReadBand;  // the last checked button wins; none keeps the previous Kb
         in.band = 0;
@@ -390,9 +395,8 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadBetaStar;
         in.betaStarText = host.ReadText(CalcInput::betaStar);
-        if (const std::optional<FailureClass> failure =
-                StoreDecimal(w.betaStar, *in.betaStarText, separator, lastBetaStar))
-            return failToStoreDecimal(*failure, *in.betaStarText);
+        if (FailureClass failure{}; !StoreDecimal(w.betaStar, *in.betaStarText, separator, lastBetaStar, failure))
+            return failToStoreDecimal(failure, *in.betaStarText);
 
         step = steps::kReadFStar;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);

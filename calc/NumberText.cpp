@@ -317,20 +317,26 @@ std::int32_t ParseInteger(std::string_view text)
     throw EConvertError::NotAnInteger(text);
 }
 
-std::optional<std::int32_t> TryParseInteger(std::string_view text)
+namespace {
+
+// Reads the text into value and returns true, or returns false. (An
+// optional would be put together in memory and read back whole, which the
+// processor cannot forward from the two smaller stores; a spin box's value
+// is read on every run.)
+bool ReadInteger(std::string_view text, std::int32_t& value)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
         ++i;
     if (i == size)
-        return std::nullopt;
+        return false;
 
     if (text[i] == '$') {
         ++i;
         if (i == size)
-            return std::nullopt;
-        std::uint64_t value = 0;
+            return false;
+        std::uint64_t hexValue = 0;
         for (; i < size; ++i) {
             const char c = text[i];
             int digit;
@@ -341,13 +347,14 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text)
             else if (c >= 'a' && c <= 'f')
                 digit = c - 'a' + 10;
             else
-                return std::nullopt;
-            value = value * 16 + static_cast<std::uint64_t>(digit);
-            if (value > 0xFFFFFFFFULL)
-                return std::nullopt;
+                return false;
+            hexValue = hexValue * 16 + static_cast<std::uint64_t>(digit);
+            if (hexValue > 0xFFFFFFFFULL)
+                return false;
         }
         // From $80000000 on the value is two's complement.
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(hexValue));
+        return true;
     }
 
     bool negative = false;
@@ -356,24 +363,36 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text)
         ++i;
     }
     if (i == size)
-        return std::nullopt;
+        return false;
     std::int64_t magnitude = 0;
     for (; i < size; ++i) {
         if (!IsDigit(text[i]))
-            return std::nullopt;
+            return false;
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > 2147483648LL)
-            return std::nullopt;
+            return false;
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > 2147483647LL)
+        return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TryParseInteger(std::string_view text)
+{
+    std::int32_t value;
+    if (ReadInteger(text, value))
+        return value;
+    return std::nullopt;
 }
 
 std::int32_t ReadSpinEditValue(std::string_view text, std::int32_t minValue)
 {
-    return TryParseInteger(text).value_or(minValue);
+    std::int32_t value;
+    return ReadInteger(text, value) ? value : minValue;
 }
 
 }  // namespace vexno
