@@ -15,6 +15,42 @@ extern const std::array<Extended, 10> kPowersOfTenFiveTwelfths;   // 10^0, 10^51
 
 // value * 10^n (n > 0) or value / 10^-n (n < 0), each factor rounded once,
 // in the order above. n <= -5120 gives zero. Flags are left to the caller.
-Extended ScaleByPowerOfTen(Extended value, int n);
+// Inline: every number text is scaled, and an Extended passed to a call
+// goes through memory.
+inline Extended ScaleByPowerOfTen(Extended value, int n)
+{
+    if (n == 0)
+        return value;
+    const bool divide = n < 0;
+    // Widen before negating: -INT_MIN does not fit an int.
+    const long long magnitude = divide ? -static_cast<long long>(n) : n;
+    if (divide && magnitude >= 5120)
+        return Extended(0);
+
+    const long long unitsIndex = magnitude % 32;
+    const long long thirtySecondsIndex = (magnitude / 32) % 16;
+    const long long fiveTwelfthsIndex = magnitude / 512;
+    // A factor of 10^0 is skipped; beyond the table every power is past the
+    // Extended range.
+    const Extended fiveTwelfths = fiveTwelfthsIndex < static_cast<long long>(kPowersOfTenFiveTwelfths.size())
+                                      ? kPowersOfTenFiveTwelfths[static_cast<std::size_t>(fiveTwelfthsIndex)]
+                                      : kExtendedInfinity;
+    if (divide) {
+        if (unitsIndex != 0)
+            value /= kPowersOfTenUnits[unitsIndex];
+        if (thirtySecondsIndex != 0)
+            value /= kPowersOfTenThirtySeconds[thirtySecondsIndex];
+        if (fiveTwelfthsIndex != 0)
+            value /= fiveTwelfths;
+    } else {
+        if (unitsIndex != 0)
+            value *= kPowersOfTenUnits[unitsIndex];
+        if (thirtySecondsIndex != 0)
+            value *= kPowersOfTenThirtySeconds[thirtySecondsIndex];
+        if (fiveTwelfthsIndex != 0)
+            value *= fiveTwelfths;
+    }
+    return value;
+}
 
 }  // namespace vexno
