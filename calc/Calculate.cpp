@@ -334,8 +334,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
     int step = 0;
     // The six texts, kept in fixed buffers until all are made.
     struct {
-        std::string r, gain;
-        GeneralText hm1, Ea, rootHOverH, ROverR;
+        GeneralText r, hm1, Ea, rootHOverH, ROverR, gain;
     } texts;
     // A failed run hands the host its step, error and the inputs read so far.
     const auto fail = [&](FailureClass failureClass, std::string message) {
@@ -427,7 +426,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         // Steps 20 to 25 cannot fail: H and h are at least 1 and r is positive.
         step = steps::kTextR;
-        texts.r = FormatInteger(RoundToInteger(w.r));
+        FormatIntegerText(RoundToInteger(w.r), texts.r);
         step = steps::kTextHm1;
         FormatGeneralText(Load(w.hm1), separator, texts.hm1);
         step = steps::kTextEa;
@@ -437,16 +436,16 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
         step = steps::kTextROverR;
         FormatGeneralText(ROverR(w), separator, texts.ROverR);
         step = steps::kTextGain;
-        texts.gain = FormatInteger(RoundToInteger(Load(w.GdB)));
+        FormatIntegerText(RoundToInteger(Load(w.GdB)), texts.gain);
     } catch (const Exception& error) {
         return fail(error.Class(), error.Message());
     }
-    host.WriteResult(CalcResult::r, texts.r);
+    host.WriteResult(CalcResult::r, texts.r.view());
     host.WriteResult(CalcResult::hm1, texts.hm1.view());
     host.WriteResult(CalcResult::Ea, texts.Ea.view());
     host.WriteResult(CalcResult::rootHOverH, texts.rootHOverH.view());
     host.WriteResult(CalcResult::ROverR, texts.ROverR.view());
-    host.WriteResult(CalcResult::gain, texts.gain);
+    host.WriteResult(CalcResult::gain, texts.gain.view());
     return true;
 }
 

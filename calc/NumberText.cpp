@@ -310,6 +310,14 @@ std::string FormatInteger(std::int32_t value)
     return std::to_string(value);
 }
 
+void FormatIntegerText(std::int32_t value, GeneralText& text)
+{
+    char digits[12];  // "-2147483648"
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.Clear();
+    text.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 std::int32_t ParseInteger(std::string_view text)
 {
     if (const std::optional<std::int32_t> value = TryParseInteger(text))

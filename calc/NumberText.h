@@ -63,6 +63,8 @@ void FormatGeneralText(Extended value, std::string_view separator, GeneralText& 
 // Nearest integer, ties to even; throws EInvalidOp outside 32 bits.
 std::int32_t RoundToInteger(Extended value);
 std::string FormatInteger(std::int32_t value);
+// The same text in a fixed buffer, for callers that must not allocate.
+void FormatIntegerText(std::int32_t value, GeneralText& text);
 
 // Decimal or $hex text to a 32-bit integer; throws EConvertError.
 std::int32_t ParseInteger(std::string_view text);

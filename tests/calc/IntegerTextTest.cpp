@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -71,11 +73,14 @@ TEST(RoundToInteger, NegativeZeroResultIsShownWithoutSign)
 
 TEST(FormatInteger, DecimalDigitsWithMinus)
 {
-    EXPECT_EQ(FormatInteger(0), "0");
-    EXPECT_EQ(FormatInteger(-5), "-5");
-    EXPECT_EQ(FormatInteger(kMin), "-2147483648");
-    EXPECT_EQ(FormatInteger(kMax), "2147483647");
-    EXPECT_EQ(FormatInteger(1000000), "1000000");
+    const std::pair<std::int32_t, std::string_view> cases[] = {
+        {0, "0"}, {-5, "-5"}, {kMin, "-2147483648"}, {kMax, "2147483647"}, {1000000, "1000000"}};
+    GeneralText buffer;
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatInteger(value), text);
+        FormatIntegerText(value, buffer);
+        EXPECT_EQ(buffer.view(), text) << "in a fixed buffer";
+    }
 }
 
 struct IntegerTextRow {
