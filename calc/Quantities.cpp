@@ -11,6 +11,8 @@ std::string InitialText(CalcInput input, std::string_view separator)
     // A decimal text has one point at most; the text is put together in a
     // buffer and made a string once.
     const std::string_view initial = QuantityOf(input).initialText;
+    if (separator == ".")  // the texts are written with it
+        return std::string(initial);
     const std::size_t point = initial.find('.');
     if (point == std::string_view::npos)
         return std::string(initial);
