@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time per line of the batch's parts, without the input and output: reading
 // a line into a case, running it, and writing its answer.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -42,7 +43,7 @@ BENCHMARK(ReadLine);
 // Keeps the six texts, as the answer line would be given them.
 class KeptTexts final : public ResultTexts {
 public:
-    void Write(CalcResult result, std::string_view text) override { texts[static_cast<std::size_t>(result)] = text; }
+    void Write(const ResultViews& views) override { std::copy(views.begin(), views.end(), texts.begin()); }
     TCalcResults texts;
 };
 
@@ -70,12 +71,13 @@ void WriteAnswer(benchmark::State& state)
     CaseOutcome outcome;
     KeptTexts results;
     RunCase(line.texts, outcome, results);
+    ResultViews views;
+    std::copy(results.texts.begin(), results.texts.end(), views.begin());
     std::string out;
     for (auto _ : state) {
         out.clear();
         AnswerLine answer(out, line.rawId, outcome, line.texts.separator);
-        for (std::size_t i = 0; i < results.texts.size(); ++i)
-            answer.Write(static_cast<CalcResult>(i), results.texts[i]);
+        answer.Write(views);
         answer.Finish(true);
         benchmark::DoNotOptimize(out.data());
     }

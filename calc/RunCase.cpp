@@ -58,7 +58,14 @@ public:
             outcome_.notes.emplace_back(note);
     }
 
-    void WriteResult(CalcResult result, std::string_view text) override { results_.Write(result, text); }
+    // A run writes its six results one after the other, in order, once all
+    // are made: they go on together with the last.
+    void WriteResult(CalcResult result, std::string_view text) override
+    {
+        views_[static_cast<std::size_t>(result)] = text;
+        if (result == CalcResult::gain)
+            results_.Write(views_);
+    }
 
     void Fail(CalcFailure failure) override { outcome_.failure = std::move(failure); }
 
@@ -94,6 +101,7 @@ private:
     std::string_view separator_;
     CaseOutcome& outcome_;
     ResultTexts& results_;
+    ResultViews views_;
 };
 
 // Keeps the texts in the outcome, whose strings keep their storage from run
@@ -102,11 +110,11 @@ class OutcomeResults final : public ResultTexts {
 public:
     explicit OutcomeResults(CaseOutcome& outcome) : outcome_(outcome) {}
 
-    void Write(CalcResult result, std::string_view text) override
+    void Write(const ResultViews& texts) override
     {
         if (!outcome_.results)
             outcome_.results.emplace();
-        (*outcome_.results)[static_cast<std::size_t>(result)] = text;
+        std::copy(texts.begin(), texts.end(), outcome_.results->begin());
     }
 
 private:

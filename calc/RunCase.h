@@ -2,6 +2,7 @@
 // Runs one calculation on fixed input texts, as the window would read them.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,13 +59,17 @@ struct CaseTexts {
 // Views of the case's texts, valid while the case is.
 CaseTexts TextsOf(const CalcCase& calcCase);
 
+// A successful run's six texts, by CalcResult, valid during the call they
+// are given to.
+using ResultViews = std::array<std::string_view, kCalcResultCount>;
+
 // Where a successful run's six texts go, for callers that write them
 // straight into output of their own instead of keeping them.
 class ResultTexts {
 public:
     virtual ~ResultTexts() = default;
-    // Called for each result in CalcResult order, once all six are made.
-    virtual void Write(CalcResult result, std::string_view text) = 0;
+    // Called once, with all six.
+    virtual void Write(const ResultViews& texts) = 0;
 };
 
 struct CaseOutcome {

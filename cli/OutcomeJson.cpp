@@ -150,7 +150,7 @@ template <typename Texts>
 void AppendTexts(std::string& out, const Texts& texts)
 {
     bool first = true;
-    for (const std::string& text : texts) {
+    for (const std::string_view text : texts) {
         if (!first)
             out += ',';
         first = false;
@@ -223,37 +223,20 @@ AnswerLine::AnswerLine(std::string& out, std::string_view rawId, const CaseOutco
 {
 }
 
-void AnswerLine::Write(CalcResult result, std::string_view text)
+void AnswerLine::Write(const ResultViews& texts)
 {
-    // The messages are all there by the first result: a run warns before it
-    // writes any.
-    const bool first = result == CalcResult::r;
-    if (first)
-        AppendStart(out_, rawId_, outcome_.messages);
-    const std::string_view before = first ? R"(],"results":[)" : ",";
-    assert(!plainTexts_ || JsonWriter::IsPlain(text));
-    if (plainTexts_ && Hold(before, text))
+    // The messages are all there by now: a run warns before it writes results.
+    AppendStart(out_, rawId_, outcome_.messages);
+    if (!plainTexts_) {
+        Append(out_, R"(],"results":[)");
+        AppendTexts(out_, texts);
+        Append(out_, R"(],"error":null)");
         return;
-    // Escaped, or too long to hold: into the line after what was held.
-    Append(out_, Held(), before);
-    heldSize_ = 0;
-    if (plainTexts_)
-        Append(out_, "\"", text, "\"");
-    else
-        JsonWriter::Quote(out_, text);
-}
-
-// Copies before and the quoted text after what is held, if they fit.
-bool AnswerLine::Hold(std::string_view before, std::string_view text)
-{
-    if (before.size() + text.size() + 2 > sizeof held_ - heldSize_)
-        return false;
-    char* at = CopyTo(held_ + heldSize_, before);
-    *at++ = '"';
-    at = CopyTo(at, text);
-    *at++ = '"';
-    heldSize_ = static_cast<std::size_t>(at - held_);
-    return true;
+    }
+    for ([[maybe_unused]] const std::string_view text : texts)
+        assert(JsonWriter::IsPlain(text));
+    Append(out_, R"(],"results":[")", texts[0], R"(",")", texts[1], R"(",")", texts[2], R"(",")", texts[3], R"(",")",
+           texts[4], R"(",")", texts[5], R"("],"error":null)");
 }
 
 void AnswerLine::Finish(bool succeeded)
@@ -263,7 +246,6 @@ void AnswerLine::Finish(bool succeeded)
         AppendAnswerLine(out_, rawId_, outcome_);
         return;
     }
-    Append(out_, Held(), R"(],"error":null)");
     AppendEnd(out_, outcome_.notes);
 }
 

@@ -25,31 +25,23 @@ void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcom
 // a successful run's six texts go into the line as the run hands them over,
 // without being kept in the outcome. They are ASCII apart from the
 // separator, so whether they need escaping is checked once, on the
-// separator; plain ones are gathered here and go into the line in one piece
-// with its end.
+// separator; plain ones go into the line in one piece with its end.
 class AnswerLine final : public ResultTexts {
 public:
     // separator is the case's; rawId as for AppendAnswerLine. outcome is the
     // one the case runs into.
     AnswerLine(std::string& out, std::string_view rawId, const CaseOutcome& outcome, std::string_view separator);
 
-    void Write(CalcResult result, std::string_view text) override;
+    void Write(const ResultViews& texts) override;
     // Ends the answer after the run: the rest of it after a success, all of
     // it after a failure. The same bytes as AppendAnswerLine.
     void Finish(bool succeeded);
 
 private:
-    bool Hold(std::string_view before, std::string_view text);
-    std::string_view Held() const { return {held_, heldSize_}; }
-
     std::string& out_;
     std::string_view rawId_;
     const CaseOutcome& outcome_;
     bool plainTexts_;
-    // The results part of the line so far, while it fits: room for six
-    // texts of 25 bytes, longer than the run makes.
-    char held_[192];
-    std::size_t heldSize_ = 0;
 };
 
 // The fields of a --batch answer that follow its id (messages, results,

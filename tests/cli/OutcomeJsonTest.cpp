@@ -2,6 +2,7 @@
 // The one writer behind --json and --batch: every string escaped into valid
 // JSON, and both layouts carrying the same outcome.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <iterator>
 #include <optional>
@@ -202,8 +203,9 @@ TEST(OutcomeJson, AnAnswerLineTakesTextsOfAnyLength)
           TCalcResults{longText, longText, longText, longText, longText, longText}}) {
         std::string during = "earlier line\n";
         AnswerLine answer(during, "7", outcome, ",");
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            answer.Write(static_cast<CalcResult>(i), texts[i]);
+        ResultViews views;
+        std::copy(texts.begin(), texts.end(), views.begin());
+        answer.Write(views);
         answer.Finish(true);
 
         CaseOutcome kept = outcome;
