@@ -312,9 +312,9 @@ std::optional<ChartRatios> ChartRatiosFor(std::int32_t H, std::int32_t h, std::i
 {
     // Steps 1 to 3 and 11 as a run takes them, then steps 23 and 24.
     TWorkingValues w;
-    StoreReal48(w.H, H);
-    StoreReal48(w.h, h);
-    StoreReal48(w.R, R);
+    StoreWholeNumber(w.H, H);
+    StoreWholeNumber(w.h, h);
+    StoreWholeNumber(w.R, R);
     if (Load(w.R) < Extended(1))
         w.R = kOne;
     fpu::ClearFlags();
@@ -349,15 +349,15 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
     try {
         step = steps::kReadH;
         in.H = ReadSpin(host, CalcInput::H, in);
-        StoreReal48(w.H, *in.H);
+        StoreWholeNumber(w.H, *in.H);
 
         step = steps::kReadh;
         in.h = ReadSpin(host, CalcInput::h, in);
-        StoreReal48(w.h, *in.h);
+        StoreWholeNumber(w.h, *in.h);
 
         step = steps::kReadR;
         in.R = ReadSpin(host, CalcInput::R, in);
-        StoreReal48(w.R, *in.R);
+        StoreWholeNumber(w.R, *in.R);
         if (Load(w.R) < Extended(1)) {
             host.ShowMessageWithNote(Translatable("R must be >0!"), kAttention, MessageButtons::OkCancel,
                                      WarningNote(in, CalcInput::R, "R", kRUsedInstead));
@@ -366,7 +366,7 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadf;
         in.f = ReadSpin(host, CalcInput::f, in);
-        StoreReal48(w.f, *in.f);
+        StoreWholeNumber(w.f, *in.f);
         if (Load(w.f) < Extended(1)) {
             host.ShowMessageWithNote(Translatable("f must be >0!"), kAttention, MessageButtons::Ok,
                                      WarningNote(in, CalcInput::f, "f", kFUsedInstead));
@@ -399,11 +399,11 @@ bool Calculate(TWorkingValues& w, CalcHost& host, std::string_view separator)
 
         step = steps::kReadFStar;
         in.fStar = ReadSpin(host, CalcInput::fStar, in);
-        StoreReal48(w.fStar, *in.fStar);
+        StoreWholeNumber(w.fStar, *in.fStar);
 
         step = steps::kReadL;
         in.L = ReadSpin(host, CalcInput::L, in);
-        StoreReal48(w.L, *in.L);
+        StoreWholeNumber(w.L, *in.L);
 
         // Steps 11 to 19: the formulas. No foreign code runs between their
         // operations, so the flags are cleared once here.

@@ -31,7 +31,7 @@ inline void StoreReal48(Real48& dest, Extended value);
 inline bool TryStoreReal48(Real48& dest, Extended value);
 // A whole number, which always fits exactly: the same bytes as storing it
 // as an Extended, without the trip through the floating-point unit.
-inline void StoreReal48(Real48& dest, std::int32_t value);
+inline void StoreWholeNumber(Real48& dest, std::int32_t value);
 
 Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, std::uint8_t b5);
 
@@ -111,7 +111,7 @@ inline bool TryStoreReal48(Real48& dest, Extended value)
     return true;
 }
 
-inline void StoreReal48(Real48& dest, std::int32_t value)
+inline void StoreWholeNumber(Real48& dest, std::int32_t value)
 {
     if (value == 0) {
         dest = Real48{};

@@ -266,7 +266,7 @@ TEST(Real48Property, AWholeNumberStoresAsTheSameExtendedDoes)
         values.push_back(any(random));
     for (const std::int32_t value : values) {
         Real48 whole, extended;
-        StoreReal48(whole, value);
+        StoreWholeNumber(whole, value);
         StoreReal48(extended, static_cast<Extended>(value));
         ASSERT_EQ(whole, extended) << value;
     }
