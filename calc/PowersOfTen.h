@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "calc/Fpu.h"
 
@@ -27,13 +28,13 @@ inline Extended ScaleByPowerOfTen(Extended value, int n)
     if (divide && magnitude >= 5120)
         return Extended(0);
 
-    const long long unitsIndex = magnitude % 32;
-    const long long thirtySecondsIndex = (magnitude / 32) % 16;
-    const long long fiveTwelfthsIndex = magnitude / 512;
+    const auto unitsIndex = static_cast<std::size_t>(magnitude % 32);
+    const auto thirtySecondsIndex = static_cast<std::size_t>((magnitude / 32) % 16);
+    const auto fiveTwelfthsIndex = static_cast<std::size_t>(magnitude / 512);
     // A factor of 10^0 is skipped; beyond the table every power is past the
     // Extended range.
-    const Extended fiveTwelfths = fiveTwelfthsIndex < static_cast<long long>(kPowersOfTenFiveTwelfths.size())
-                                      ? kPowersOfTenFiveTwelfths[static_cast<std::size_t>(fiveTwelfthsIndex)]
+    const Extended fiveTwelfths = fiveTwelfthsIndex < kPowersOfTenFiveTwelfths.size()
+                                      ? kPowersOfTenFiveTwelfths[fiveTwelfthsIndex]
                                       : kExtendedInfinity;
     if (divide) {
         if (unitsIndex != 0)

@@ -179,8 +179,8 @@ void AppendError(std::string& out, int step, std::string_view errorClass, std::s
     assert(JsonWriter::IsPlain(errorClass));
     char digits[16];
     const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, step).ptr;
-    Append(out, R"(,"error":{"step":)", std::string_view(digits, digitsEnd), R"(,"class":")", errorClass,
-           R"(","message":)");
+    Append(out, R"(,"error":{"step":)", std::string_view(digits, static_cast<std::size_t>(digitsEnd - digits)),
+           R"(,"class":")", errorClass, R"(","message":)");
     JsonWriter::Quote(out, message);
     out += '}';
 }
