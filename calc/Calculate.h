@@ -93,6 +93,8 @@ public:
     // The text of the spin box for H, h, R, f, P, fStar or L, where the host
     // has one; a run asks only for a box whose value came out as 0.
     virtual std::optional<std::string> ReadSpinText(CalcInput /*input*/) { return std::nullopt; }
+    // Called once per result after a successful run, in CalcResult order,
+    // once all six are made; the text is valid during the call.
     virtual void WriteResult(CalcResult result, std::string_view text) = 0;
     // Called once after a failed run, instead of any result write.
     virtual void Fail(CalcFailure failure) = 0;

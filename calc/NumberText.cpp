@@ -318,13 +318,6 @@ void FormatIntegerText(std::int32_t value, GeneralText& text)
     text.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-std::int32_t ParseInteger(std::string_view text)
-{
-    if (const std::optional<std::int32_t> value = TryParseInteger(text))
-        return *value;
-    throw EConvertError::NotAnInteger(text);
-}
-
 namespace {
 
 // Reads the text into value and returns true, or returns false. (An
@@ -389,12 +382,12 @@ bool ReadInteger(std::string_view text, std::int32_t& value)
 
 }  // namespace
 
-std::optional<std::int32_t> TryParseInteger(std::string_view text)
+std::int32_t ParseInteger(std::string_view text)
 {
     std::int32_t value;
-    if (ReadInteger(text, value))
-        return value;
-    return std::nullopt;
+    if (!ReadInteger(text, value))
+        throw EConvertError::NotAnInteger(text);
+    return value;
 }
 
 std::int32_t ReadSpinEditValue(std::string_view text, std::int32_t minValue)

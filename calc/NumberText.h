@@ -68,8 +68,6 @@ void FormatIntegerText(std::int32_t value, GeneralText& text);
 
 // Decimal or $hex text to a 32-bit integer; throws EConvertError.
 std::int32_t ParseInteger(std::string_view text);
-// The same, empty where ParseInteger throws.
-std::optional<std::int32_t> TryParseInteger(std::string_view text);
 
 // A spin box's Value: its text read as an integer, minValue if unreadable.
 std::int32_t ReadSpinEditValue(std::string_view text, std::int32_t minValue = 0);

@@ -15,18 +15,13 @@ namespace vexno::bytewords {
 
 inline constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
 
-// The eight bytes at data, the first in the lowest byte of the word on any
-// machine.
+// The eight bytes at data, the first in the lowest byte of the word (the
+// program runs on little-endian machines only; see calc/Real48.h).
 inline std::uint64_t LoadWord(const char* data)
 {
+    static_assert(std::endian::native == std::endian::little);
     std::uint64_t word;
     std::memcpy(&word, data, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t swapped = 0;
-        for (int i = 0; i < 8; ++i, word >>= 8)
-            swapped = swapped << 8 | (word & 0xFF);
-        word = swapped;
-    }
     return word;
 }
 
