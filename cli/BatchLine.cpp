@@ -240,6 +240,11 @@ private:
     {
         if (const std::optional<std::string_view> plain = PlainString(value.raw_json_token())) {
             text = *plain;  // the common case, without copying through the parser
+            // Read past it all the same: the parser skips a value left unread
+            // by its brackets alone, and would take a stray ':' after it.
+            od::raw_json_string unused;
+            if (const auto error = value.get_raw_json_string().get(unused))
+                return WrongType(error, Quoted(key) + " must be a string");
             return true;
         }
         // Unescaped into the parser's buffer, which keeps it until the next line.

@@ -148,6 +148,12 @@ TEST(Batch, OnlyAnObjectOfKnownKeysOfTheirTypesIsACase)
         {R"({"id":2,"m":"\ud800"})", "not valid JSON", 2},
         {R"({"id":[1,,2]})", "not valid JSON", nullptr},
         {R"({"id":01})", "not valid JSON", nullptr},
+        // A stray colon after a value, with a closing brace to spare: the
+        // rest must not be skipped over as if it were the value's.
+        {R"({"L":"id":3,"f":"-7"}})", "not valid JSON", nullptr},
+        {R"({"L":"1"::3}})", "not valid JSON", nullptr},
+        {R"({"id":8,"H":"5":3,"f":"-7"}})", "not valid JSON", 8},
+        {R"({"L":"\u0031":3}})", "not valid JSON", nullptr},
         {deep, "not valid JSON", nullptr},
         {R"({"id":3,"H":450})", R"("H" must be a string)", 3},
         {R"({"id":3,"m":null})", R"("m" must be a string)", 3},
