@@ -28,6 +28,10 @@ INPUTS = {
     "f*": ("SpinEdit7", 144 + 24, 112 + 32, 57, 22, "100", True),
     "L": ("SpinEdit8", 144 + 24, 112 + 56, 57, 22, "15", True),
 }
+# Times the main window is raised and focused again when another window
+# takes the focus from it.
+FOCUS_TRIES = 10
+
 INPUT_ORDER = ("H", "h", "R", "f", "P", "m", "beta*", "f*", "L")
 
 # The entries of the two menus, top to bottom (separators left out).
@@ -265,21 +269,47 @@ class Antenna:
 
     # -- inputs -------------------------------------------------------------
 
+    def main_has_focus(self):
+        """Whether the main window has the keyboard and lies above the
+        program's other windows (menus and tooltips aside)."""
+        if self.xs.focused_id() != self.main.id:
+            return False
+        stacked = [w for w in self.windows() if not w.popup]
+        return bool(stacked) and stacked[-1].id == self.main.id
+
     def focus_main(self):
-        self.xs.raise_and_focus(self.main)
-        self.answers()
+        """Raises the main window and gives it the keyboard.
+
+        A window the program has just shown raises and focuses itself once
+        it is mapped, which can come after the program has answered the
+        pings: under load it would take the keys meant for the main window.
+        So the main window is raised again until it keeps the focus."""
+        for _ in range(FOCUS_TRIES):
+            self.xs.raise_and_focus(self.main)
+            self.answers()
+            if self.main_has_focus():
+                return
+            self.trace("another window took the focus; raising the main window again")
+            time.sleep(0.1)
+        raise Failure(f"the main window does not keep the keyboard focus (windows: {self.windows()})")
 
     def set_input(self, name, text):
-        """Clicks into an input, selects all of it and types text over it."""
+        """Clicks into an input, selects all of it and types text over it;
+        types it again if another window took the keys meanwhile."""
         self.trace(f"set {name} to {text!r}")
-        self.focus_main()
-        self.xs.click(*self.input_point(name))
-        self.xs.key("ctrl+a")
-        if text:
-            self.xs.type_text(text)
-        else:
-            self.xs.key("BackSpace")
-        self.answers()
+        for _ in range(FOCUS_TRIES):
+            self.focus_main()
+            self.xs.click(*self.input_point(name))
+            self.xs.key("ctrl+a")
+            if text:
+                self.xs.type_text(text)
+            else:
+                self.xs.key("BackSpace")
+            self.answers()
+            if self.main_has_focus():
+                return
+            self.trace(f"the keys for {name} may have gone to another window; typing them again")
+        raise Failure(f"the main window does not keep the keyboard focus (windows: {self.windows()})")
 
     def read_input(self, name):
         """An input's whole text, copied through the clipboard ("" when the

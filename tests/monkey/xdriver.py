@@ -162,6 +162,11 @@ class XSession:
         window.xwin.set_input_focus(X.RevertToParent, X.CurrentTime, onerror=catcher)
         self.d.sync()
 
+    def focused_id(self):
+        """The id of the window that has the keyboard focus, or None."""
+        focus = self.d.get_input_focus().focus
+        return focus.id if hasattr(focus, "id") else None
+
     def request_close(self, window):
         """The close box: WM_DELETE_WINDOW, which asks and does not force."""
         event = protocol.event.ClientMessage(
