@@ -418,6 +418,8 @@ class Monkey:
         self.note(f"key {key}")
         if any(self.is_application_menu(p) for p in grouped.get("popup", [])):
             self.exit_asked_at = self.step
+        if key == "ctrl+q" and "plan" in grouped:  # the plan window's Quit is the program's Exit
+            self.exit_asked_at = self.step
         self.xs.key(key)
 
     def type_text(self, grouped):
