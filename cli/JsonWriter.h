@@ -37,15 +37,6 @@ public:
         BeforeValue();
         Quote(out_, text);
     }
-    // Text the caller knows String would write unchanged (see IsPlain):
-    // written between quotes without looking at it again.
-    void PlainString(std::string_view text)
-    {
-        BeforeValue();
-        out_ += '"';
-        out_ += text;
-        out_ += '"';
-    }
     // Whether String writes the text as it is: valid UTF-8 without quotes,
     // backslashes or control characters.
     static bool IsPlain(std::string_view text);

@@ -172,6 +172,15 @@ void AppendStart(std::string& out, std::string_view rawId, const std::vector<std
     AppendTexts(out, messages);
 }
 
+// The results' list, escaped, closing the messages' list before it.
+template <typename Texts>
+void AppendResults(std::string& out, const Texts& texts)
+{
+    Append(out, R"(],"results":[)");
+    AppendTexts(out, texts);
+    out += ']';
+}
+
 // A failure's error object, after the results. Class names are plain ASCII
 // words; the message may come from anywhere and is escaped.
 void AppendError(std::string& out, int step, std::string_view errorClass, std::string_view message)
@@ -203,9 +212,7 @@ void AppendAnswerLine(std::string& out, std::string_view rawId, const CaseOutcom
 {
     AppendStart(out, rawId, outcome.messages);
     if (outcome.results) {
-        Append(out, R"(],"results":[)");
-        AppendTexts(out, *outcome.results);
-        out += ']';
+        AppendResults(out, *outcome.results);
     } else {
         Append(out, R"(],"results":null)");
     }
@@ -228,9 +235,8 @@ void AnswerLine::Write(const ResultViews& texts)
     // The messages are all there by now: a run warns before it writes results.
     AppendStart(out_, rawId_, outcome_.messages);
     if (!plainTexts_) {
-        Append(out_, R"(],"results":[)");
-        AppendTexts(out_, texts);
-        Append(out_, R"(],"error":null)");
+        AppendResults(out_, texts);
+        Append(out_, R"(,"error":null)");
         return;
     }
     for ([[maybe_unused]] const std::string_view text : texts)

@@ -234,7 +234,6 @@ TEST(Real48Property, EveryPatternLoadsExactlyAndStoresBack)
     }
 }
 
-// A store is the nearest 40-bit value, ties away from zero, over the whole range.
 // Whole numbers are stored without the floating-point unit: the bytes must
 // be those of the same number stored as an Extended.
 TEST(Real48Property, AWholeNumberStoresAsTheSameExtendedDoes)
@@ -272,6 +271,7 @@ TEST(Real48Property, AWholeNumberStoresAsTheSameExtendedDoes)
     }
 }
 
+// A store is the nearest 40-bit value, ties away from zero, over the whole range.
 TEST(Real48Property, StoreRoundsToNearestTiesAwayFromZero)
 {
     std::mt19937_64 random(40);

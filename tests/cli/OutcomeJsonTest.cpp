@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one writer behind --json and --batch: every string escaped into valid
+// The writers behind --json and --batch: every string escaped into valid
 // JSON, and both layouts carrying the same outcome.
 #include <gtest/gtest.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 

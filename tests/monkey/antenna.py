@@ -28,10 +28,6 @@ INPUTS = {
     "f*": ("SpinEdit7", 144 + 24, 112 + 32, 57, 22, "100", True),
     "L": ("SpinEdit8", 144 + 24, 112 + 56, 57, 22, "15", True),
 }
-# Times the main window is raised and focused again when another window
-# takes the focus from it.
-FOCUS_TRIES = 10
-
 INPUT_ORDER = ("H", "h", "R", "f", "P", "m", "beta*", "f*", "L")
 
 # The entries of the two menus, top to bottom (separators left out).
@@ -72,6 +68,7 @@ CHART_CLOSE = (80, 272, 100, 50)
 ABOUT_OK = (191, 124, 75, 25)
 
 COPY_TIMEOUT = 3.0  # seconds a copy may take to reach the clipboard
+FOCUS_TRIES = 10  # times the main window takes the focus back from a window just shown
 
 MAIN_PANEL_HEIGHT = 276
 MAIN_PANEL_WIDTH = 451
