@@ -515,6 +515,7 @@ def main():
     except Failure as failure:
         print(f"FAIL (seed {seed}, step {monkey.step}, round {monkey.rounds}): {failure}")
         print("last actions:\n" + "\n".join(monkey.recent))
+        print(f"keys down: {xs.keys_down()}, focus on {xs.focused_id()}")
         shot = os.path.join(log_dir, "failure.png")
         if xs.screenshot(shot):
             print(f"screen at the failure: {shot}")

@@ -162,6 +162,17 @@ class XSession:
         window.xwin.set_input_focus(X.RevertToParent, X.CurrentTime, onerror=catcher)
         self.d.sync()
 
+    def keys_down(self):
+        """The names of the keys the server holds down (a key left down
+        repeats, and would act between the keys typed later)."""
+        names = []
+        for byte_index, byte in enumerate(self.d.query_keymap()):
+            for bit in range(8):
+                if byte & (1 << bit):
+                    keysym = self.d.keycode_to_keysym(byte_index * 8 + bit, 0)
+                    names.append(XK.keysym_to_string(keysym) or hex(keysym))
+        return names
+
     def focused_id(self):
         """The id of the window that has the keyboard focus, or None."""
         focus = self.d.get_input_focus().focus
